@@ -1,0 +1,28 @@
+// Shared pieces of the kivc commands: the log printed as "colour<TAB>text" lines in
+// UTF-8, and message-box failures printed to standard error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shell/MessageLog.hpp"
+
+namespace kiv::cli {
+
+using Args = std::vector<std::string>; // the words after the command name
+
+// A log whose every line goes to standard output; no time stamps are printed.
+MessageLog& StdoutLog();
+
+// Runs a command body; a KivError becomes "kivc: text" on standard error and exit 2.
+int Guarded(const std::function<int()>& body);
+
+// Prints "kivc: text" (text in Windows-1251) to standard error.
+void Fail(const std::string& cp1251);
+
+// The commands, one file each.
+int New(const Args& args);
+int Resave(const Args& args);
+
+} // namespace kiv::cli

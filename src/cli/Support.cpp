@@ -1,0 +1,32 @@
+#include <iostream>
+
+#include "cli/Cli.hpp"
+#include "core/model/Cp1251.hpp"
+#include "core/model/KivError.hpp"
+
+namespace kiv::cli {
+
+MessageLog& StdoutLog() {
+    static MessageLog log([] { return std::string(); });
+    static const bool wired = [] {
+        log.OnLine([](const std::string& text, LogColour colour) {
+            std::cout << ColourName(colour) << '\t' << Utf8FromCp1251(text) << '\n';
+        });
+        return true;
+    }();
+    (void)wired;
+    return log;
+}
+
+void Fail(const std::string& cp1251) { std::cerr << "kivc: " << Utf8FromCp1251(cp1251) << '\n'; }
+
+int Guarded(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const KivError& e) {
+        Fail(e.text());
+        return 2;
+    }
+}
+
+} // namespace kiv::cli

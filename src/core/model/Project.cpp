@@ -1,0 +1,197 @@
+#include "core/model/Project.hpp"
+
+#include "core/model/Cp1251.hpp"
+#include "core/model/Texts.hpp"
+
+namespace kiv {
+namespace {
+
+template <typename Table>
+int FirstUnused(const Table& table) {
+    for (int i = 0; i < static_cast<int>(table.size()); ++i)
+        if (!table[i].used) return i;
+    return -1;
+}
+
+// Lowest used slot whose name field equals `name`; an empty name only matches where the
+// table allows it.
+template <typename Table, typename Field>
+int FindByName(const Table& table, const std::string& name, Field field, bool emptyMatches) {
+    if (name.empty() && !emptyMatches) return -1;
+    for (int i = 0; i < static_cast<int>(table.size()); ++i)
+        if (table[i].used && table[i].*field == name) return i;
+    return -1;
+}
+
+void ClearFuncRecord(funcs& f) {
+    f.used = false;
+    f.name.clear();
+    f.oper.fill(0);
+    f.index.fill(-1);
+}
+
+} // namespace
+
+void SetDefaultAspects(AspectTable& aspects) {
+    static const char* const kNames[kAspectTypes][9] = {
+        {"Маневровый", "Синий", "Белый", "", "", "", "", "", ""},
+        {"Проходной", "Красный", "Желтый", "Зеленый", "Ж+З", "", "", "", ""},
+        {"Выходной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "", ""},
+        {"Входной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "Белый", ""},
+    };
+    static const char* const kCodes[8] = {"F8", "F9", "FA", "FB", "FC", "FD", "FE", "FF"};
+    for (int t = 0; t < kAspectTypes; ++t) {
+        aspects[t].name = Cp1251(kNames[t][0]);
+        for (int k = 0; k < 8; ++k) {
+            aspects[t].aspect[k] = Cp1251(kNames[t][k + 1]);
+            aspects[t].code[k] = kCodes[k];
+        }
+    }
+}
+
+Project::Project() {
+    for (auto& l : Indicators) l.pair.fill(0);
+    ClearModules();
+    ClearPanelGrid();
+    for (auto& f : Funcs) ClearFuncRecord(f);
+    DefineSystemTimers();
+}
+
+void Project::NewProject() {
+    ClearModules();
+    for (auto& p : PanelLeds) p.used = false;
+    for (auto& p : PanelKeys) p.used = false;
+    ClearPanelGrid();
+    for (int d = 0; d < kDeviceSlots; ++d) {
+        Signals[d].used = false;
+        Signals[d].name.clear();
+        Signals[d].adr = 0;
+        Turnouts[d].used = false;
+        Turnouts[d].name.clear();
+        Turnouts[d].adr = 0;
+        for (int k = 0; k < kOutputsPerDevice; ++k) {
+            Signals[d].fname[k].clear();
+            Turnouts[d].fname[k].clear();
+        }
+    }
+    for (auto& f : FeedBacks) f = fb{};
+    for (auto& k : Keys) k = kbd{};
+    for (auto& l : Indicators) {
+        l.adr = 0;
+        l.bname.clear();
+        l.name.clear();
+        l.used = l.paired = l.first = false;
+        l.pair.fill(-1);
+    }
+    for (auto& f : Funcs) ClearFuncRecord(f);
+    DefineSystemTimers();
+}
+
+void Project::ClearModules() { FeedbackModules.fill(-1); }
+
+void Project::ClearPanelGrid() {
+    for (auto& column : PanelGrid) column.fill(kTileEmpty);
+}
+
+void Project::DefineSystemTimers() {
+    Funcs[kTimer1Slot].used = true;
+    Funcs[kTimer1Slot].name = texts::Timer1Name();
+    Funcs[kTimer1Slot].index[0] = 0;
+    Funcs[kTimer2Slot].used = true;
+    Funcs[kTimer2Slot].name = texts::Timer2Name();
+    Funcs[kTimer2Slot].index[0] = 0;
+}
+
+bool Project::RegisterFbModule(int a) {
+    for (auto& entry : FeedbackModules) {
+        if (entry == a) return true;
+        if (entry == -1) {
+            entry = a;
+            return true;
+        }
+    }
+    return false;
+}
+
+int Project::FeedbackRef(int slot) const {
+    if (slot < 0 || slot >= kFeedbackSlots) return 0;
+    const fb& f = FeedBacks[slot];
+    for (int j = 0; j < kModuleSlots; ++j)
+        if (FeedbackModules[j] == f.adr) return j * 8 + f.bit;
+    return 0;
+}
+
+int Project::FeedbackOfRef(int ref) const {
+    if (ref < 0 || ref >= kFeedbackSlots) return -1;
+    const int module = FeedbackModules[ref / 8];
+    if (module == -1) return -1;
+    for (int i = 0; i < kFeedbackSlots; ++i) {
+        const fb& f = FeedBacks[i];
+        if (f.used && f.adr == module && f.bit == ref % 8) return i;
+    }
+    return -1;
+}
+
+int Project::FirstFreeFeedback() const { return FirstUnused(FeedBacks); }
+int Project::FirstFreeKey() const { return FirstUnused(Keys); }
+int Project::FirstFreeLed() const { return FirstUnused(Indicators); }
+
+int Project::FirstFreeDevice() const {
+    for (int d = 0; d < kDeviceSlots; ++d)
+        if (!Signals[d].used && !Turnouts[d].used) return d;
+    return -1;
+}
+
+int Project::FindFeedback(const std::string& name) const {
+    return FindByName(FeedBacks, name, &fb::name, false);
+}
+int Project::FindKey(const std::string& name) const { return FindByName(Keys, name, &kbd::name, false); }
+int Project::FindSignal(const std::string& name) const {
+    return FindByName(Signals, name, &dccs::name, true);
+}
+int Project::FindTurnout(const std::string& name) const {
+    return FindByName(Turnouts, name, &dccts::name, true);
+}
+int Project::FindBlock(const std::string& name) const { return FindByName(Indicators, name, &ld::bname, true); }
+int Project::FindLed(const std::string& name) const { return FindByName(Indicators, name, &ld::name, true); }
+int Project::FindFunction(const std::string& name) const {
+    return FindByName(Funcs, name, &funcs::name, true);
+}
+
+void Project::FreeFunction(int slot) {
+    if (slot >= 0 && slot < kFuncSlots) ClearFuncRecord(Funcs[slot]);
+}
+
+int Project::FindPanelLed(int x, int y) const {
+    for (int i = 0; i < kPanelLedSlots; ++i)
+        if (PanelLeds[i].used && PanelLeds[i].x == x && PanelLeds[i].y == y) return i;
+    return -1;
+}
+
+int Project::FindPanelKey(int x, int y) const {
+    for (int i = 0; i < kPanelKeySlots; ++i)
+        if (PanelKeys[i].used && PanelKeys[i].x == x && PanelKeys[i].y == y) return i;
+    return -1;
+}
+
+void Project::PlaceTile(int t, int x, int y) {
+    if (!InPanel(x, y)) return;
+    PanelGrid[x][y] = kTileEmpty;
+    for (auto& p : PanelLeds)
+        if (p.used && p.x == x && p.y == y) p.used = false;
+    for (auto& p : PanelKeys)
+        if (p.used && p.x == x && p.y == y) p.used = false;
+    if (t >= kTileLedFirst && t <= kTileLedLast) {
+        const int slot = FirstUnused(PanelLeds);
+        if (slot < 0) return;
+        PanelLeds[slot] = pl{true, x, y, -1, {}, t};
+        PanelGrid[x][y] = t;
+    } else if (t == kTileKey) {
+        const int slot = FirstUnused(PanelKeys);
+        if (slot < 0) return;
+        PanelKeys[slot] = pb{true, x, y, -1, {}};
+        PanelGrid[x][y] = kTileKey;
+    }
+}
+
+} // namespace kiv

@@ -1,0 +1,56 @@
+// How core calls back into the window. Every method has an empty default so that a
+// listener overrides only what it shows; tests record the calls they care about.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kiv {
+
+class Views {
+public:
+    virtual ~Views() = default;
+
+    // List rebuilds after a change of the tables.
+    virtual void RefreshFeedbackLists() {}
+    virtual void RefreshKeyLists() {}
+    virtual void RefreshDccList() {}
+    virtual void RefreshIndicatorList() {}
+    virtual void RefreshFunctionLists() {}
+    virtual void DrawPanel() {}
+
+    // The main window's caption and hint line.
+    virtual void SetCaption(const std::string& /*cp1251*/) {}
+    virtual void SetHint(const std::string& /*cp1251*/) {}
+
+    // A message box with the program's title; returns when the user closed it.
+    virtual void ShowMessage(const std::string& /*cp1251*/) {}
+};
+
+// Forwards every call to all registered listeners, in the order they registered, so
+// that each box of the window listens for what concerns it.
+class ViewsHub final : public Views {
+public:
+    void Add(Views* listener) { listeners_.push_back(listener); }
+    void Remove(Views* listener);
+
+    void RefreshFeedbackLists() override { Each(&Views::RefreshFeedbackLists); }
+    void RefreshKeyLists() override { Each(&Views::RefreshKeyLists); }
+    void RefreshDccList() override { Each(&Views::RefreshDccList); }
+    void RefreshIndicatorList() override { Each(&Views::RefreshIndicatorList); }
+    void RefreshFunctionLists() override { Each(&Views::RefreshFunctionLists); }
+    void DrawPanel() override { Each(&Views::DrawPanel); }
+    void SetCaption(const std::string& text) override { Each(&Views::SetCaption, text); }
+    void SetHint(const std::string& text) override { Each(&Views::SetHint, text); }
+    void ShowMessage(const std::string& text) override { Each(&Views::ShowMessage, text); }
+
+private:
+    template <typename... Args, typename... Given>
+    void Each(void (Views::*method)(Args...), Given&&... args) {
+        const auto copy = listeners_; // a listener may unregister while being called
+        for (Views* v : copy) (v->*method)(args...);
+    }
+    std::vector<Views*> listeners_;
+};
+
+} // namespace kiv
