@@ -7,6 +7,9 @@
 
 namespace kiv {
 
+// Whose box shows the name of a function being edited, and is refreshed after a change.
+enum class FunctionOwner { Signal, Turnout, Indicator };
+
 class Views {
 public:
     virtual ~Views() = default;
@@ -25,6 +28,16 @@ public:
 
     // A message box with the program's title; returns when the user closed it.
     virtual void ShowMessage(const std::string& /*cp1251*/) {}
+
+    // The Help box with a topic's text.
+    virtual void ShowHelp(const std::string& /*topic*/) {}
+
+    // A SET button asks the function editor to open `slot` under `title`.
+    virtual void OpenFunctionEditor(int /*slot*/, FunctionOwner /*owner*/, const std::string& /*title*/) {}
+    // The function editor stored or cleared a function titled `title` for `owner`: the
+    // owner's box refreshes its function-name labels (and a device box takes the title
+    // as its confirmed name when `stored`).
+    virtual void FunctionChanged(FunctionOwner /*owner*/, const std::string& /*title*/, bool /*stored*/) {}
 };
 
 // Forwards every call to all registered listeners, in the order they registered, so
@@ -43,6 +56,13 @@ public:
     void SetCaption(const std::string& text) override { Each(&Views::SetCaption, text); }
     void SetHint(const std::string& text) override { Each(&Views::SetHint, text); }
     void ShowMessage(const std::string& text) override { Each(&Views::ShowMessage, text); }
+    void ShowHelp(const std::string& topic) override { Each(&Views::ShowHelp, topic); }
+    void OpenFunctionEditor(int slot, FunctionOwner owner, const std::string& title) override {
+        Each(&Views::OpenFunctionEditor, slot, owner, title);
+    }
+    void FunctionChanged(FunctionOwner owner, const std::string& title, bool stored) override {
+        Each(&Views::FunctionChanged, owner, title, stored);
+    }
 
 private:
     template <typename... Args, typename... Given>

@@ -1,0 +1,57 @@
+#include "gui/shell/AppContext.hpp"
+
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include "core/model/KivError.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+namespace {
+
+MessageBoxHandler& Handler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+} // namespace
+
+QGroupBox* AppContext::Box(const char* objectName) const {
+    // A floating box lives in a host window of its own, so look there too.
+    if (auto* box = window->findChild<QGroupBox*>(objectName)) return box;
+    for (QWidget* top : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* box = top->findChild<QGroupBox*>(objectName)) return box;
+    return nullptr;
+}
+
+void AppContext::ShowBox(QWidget* box, bool front) const {
+    if (!box) return;
+    box->show();
+    QWidget* host = box->window();
+    if (host != window) host->show();
+    if (front) {
+        box->raise();
+        if (host != window) host->raise();
+    }
+}
+
+void AppContext::Guarded(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const KivError& e) {
+        views.ShowMessage(e.text());
+    }
+}
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    if (Handler()) {
+        Handler()(text);
+        return;
+    }
+    QMessageBox::warning(parent, "KIV Config", text);
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,54 @@
+// What every box of the window works on: the one project, the program-wide aspect
+// table, the log, the settings values and the hub through which core calls the window.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "core/model/Project.hpp"
+#include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
+
+class QGroupBox;
+class QMainWindow;
+class QWidget;
+
+namespace kiv::gui {
+
+struct AppContext {
+    explicit AppContext(MessageLog::TimeSource clock) : log(std::move(clock)) {}
+
+    Project project;
+    AspectTable aspects{};
+    MessageLog log;
+    ViewsHub views;
+    std::string PortName;     // remembered in the settings file
+    std::string LanguageFile; // remembered in the settings file
+    QMainWindow* window = nullptr;
+
+    // Steps of start-up and shutdown that belong to other boxes; each is set by the box
+    // that owns it and left empty while that box is not built.
+    std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
+    std::function<void()> OpenRememberedPort;                   // last start-up step
+    std::function<void()> ClosePort;                            // first shutdown step
+
+    // A box (or a nested box) of the window by its form name; never null for the names
+    // of the box table.
+    QGroupBox* Box(const char* objectName) const;
+
+    // Makes a box visible, in its floating host when it floats; `front` raises it above
+    // the other boxes.
+    void ShowBox(QWidget* box, bool front) const;
+
+    // Runs an event handler's body; a KivError becomes a message box with its text.
+    void Guarded(const std::function<void()>& body);
+};
+
+// Message boxes go through here: the window shows them modally with the title
+// "KIV Config"; tests replace it to record the texts instead of blocking.
+using MessageBoxHandler = std::function<void(const QString& text)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
+void ShowMessageBox(QWidget* parent, const QString& text);
+
+} // namespace kiv::gui
