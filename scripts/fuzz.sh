@@ -24,8 +24,14 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
   echo "-- $t for ${each}s"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  # The whole report is kept: on a crash it is printed in full, with its stack trace.
+  log="build-fuzz/$t.log"
+  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "build-fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 8
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $t failed"; exit 1; }
+    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" "${seeds[@]}" > "$log" 2>&1; then
+    cat "$log"
+    echo "fuzz target $t failed"
+    exit 1
+  fi
+  tail -n 8 "$log"
 done

@@ -24,5 +24,9 @@ void Fail(const std::string& cp1251);
 // The commands, one file each.
 int New(const Args& args);
 int Resave(const Args& args);
+int Compile(const Args& args);
+int Dump(const Args& args);
+int Ports(const Args& args);
+int Upload(const Args& args);
 
 } // namespace kiv::cli

@@ -15,6 +15,10 @@ struct Command {
 const Command kCommands[] = {
     {"new", "new FILE", kiv::cli::New},
     {"resave", "resave IN OUT", kiv::cli::Resave},
+    {"compile", "compile FILE", kiv::cli::Compile},
+    {"dump", "dump IMAGE", kiv::cli::Dump},
+    {"ports", "ports", kiv::cli::Ports},
+    {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
 };
 
 int Usage() {

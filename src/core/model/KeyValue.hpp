@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kiv {
 
@@ -11,14 +12,14 @@ inline constexpr const char* kParamError = "Parameter Parsing Error!";
 
 // The line without its first key.size() characters; "Parameter Parsing Error!" when the
 // line is shorter than the key.
-std::string GetParamStr(const std::string& line, const std::string& key);
+std::string GetParamStr(std::string_view line, std::string_view key);
 
 // The rest of the line as a decimal integer; -1 when the line is shorter than the key.
 // Throws the conversion error for anything that is not a whole number.
-std::int32_t GetParamInt(const std::string& line, const std::string& key);
+std::int32_t GetParamInt(std::string_view line, std::string_view key);
 
 // A whole decimal number with an optional sign, fitting 32 bits; otherwise the
 // conversion error naming the text.
-std::int32_t StrToInt(const std::string& text);
+std::int32_t StrToInt(std::string_view text);
 
 } // namespace kiv

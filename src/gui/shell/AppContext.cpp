@@ -1,5 +1,7 @@
 #include "gui/shell/AppContext.hpp"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -34,6 +36,20 @@ void AppContext::ShowBox(QWidget* box, bool front) const {
         box->raise();
         if (host != window) host->raise();
     }
+}
+
+void AppContext::HideBox(QWidget* box) const {
+    if (!box) return;
+    box->hide();
+    QWidget* host = box->window();
+    if (host != window) host->hide();
+}
+
+QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter) {
+    if (!openDialog) return {};
+    const QString path = openDialog(dialogName, filter);
+    if (!path.isEmpty()) QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
 }
 
 void AppContext::Guarded(const std::function<void()>& body) {

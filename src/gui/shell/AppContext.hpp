@@ -29,6 +29,8 @@ struct AppContext {
 
     // Steps of start-up and shutdown that belong to other boxes; each is set by the box
     // that owns it and left empty while that box is not built.
+    // A hook that fails throws KivError; the window shows its text and, during start-up,
+    // ends the start-up sequence there (the port is then not opened).
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
@@ -40,6 +42,15 @@ struct AppContext {
     // Makes a box visible, in its floating host when it floats; `front` raises it above
     // the other boxes.
     void ShowBox(QWidget* box, bool front) const;
+    // Hides a box, and its floating host when it floats.
+    void HideBox(QWidget* box) const;
+
+    // Runs a file-open dialog of the window ("OpenProject", "Lng_Dlg") with a filter
+    // written as "Description|*.ext"; returns the chosen path, empty when cancelled. Like
+    // the platform's own dialogs, choosing a file makes its folder the working directory.
+    QString RunOpenDialog(const char* dialogName, const QString& filter);
+    // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
+    std::function<QString(const char* dialogName, const QString& filter)> openDialog;
 
     // Runs an event handler's body; a KivError becomes a message box with its text.
     void Guarded(const std::function<void()>& body);

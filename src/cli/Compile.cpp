@@ -1,0 +1,32 @@
+// kivc compile: loads a project as File > Open does and compiles it as Project > Compile
+// does, writing the image and listing into the current folder.
+#include <chrono>
+#include <iostream>
+
+#include "cli/Cli.hpp"
+#include "core/logic/Compiler.hpp"
+#include "core/model/FileIO.hpp"
+#include "core/model/Project.hpp"
+#include "core/model/Views.hpp"
+
+namespace kiv::cli {
+
+int Compile(const Args& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: kivc compile FILE\n";
+        return 2;
+    }
+    return Guarded([&] {
+        Project p;
+        Views noWindow;
+        if (!LoadProject(p, args[0], StdoutLog(), noWindow)) return 1;
+        const auto monotonicMs = [] {
+            using namespace std::chrono;
+            return static_cast<std::int64_t>(
+                duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
+        return CompileProject(p, StdoutLog(), monotonicMs) ? 0 : 1;
+    });
+}
+
+} // namespace kiv::cli

@@ -1,0 +1,38 @@
+// kivc new / resave: the project file as File > New and Save write it, and as Open reads it.
+#include "cli/Cli.hpp"
+#include "core/model/FileIO.hpp"
+#include "core/model/Project.hpp"
+#include "core/model/Views.hpp"
+
+#include <iostream>
+
+namespace kiv::cli {
+
+int New(const Args& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: kivc new FILE\n";
+        return 2;
+    }
+    return Guarded([&] {
+        Project p;
+        p.NewProject();
+        SaveProject(p, args[0], StdoutLog());
+        return 0;
+    });
+}
+
+int Resave(const Args& args) {
+    if (args.size() != 2) {
+        std::cerr << "usage: kivc resave IN OUT\n";
+        return 2;
+    }
+    return Guarded([&] {
+        Project p;
+        Views noWindow;
+        if (!LoadProject(p, args[0], StdoutLog(), noWindow)) return 1;
+        SaveProject(p, args[1], StdoutLog());
+        return 0;
+    });
+}
+
+} // namespace kiv::cli

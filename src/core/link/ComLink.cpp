@@ -1,0 +1,85 @@
+#include "core/link/ComLink.hpp"
+
+#include "core/link/Frame.hpp"
+#include "core/link/LinkTexts.hpp"
+#include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
+
+namespace kiv {
+
+ComLink::ComLink(MessageLog& log, Views& views, LinkClock& clock, PortFactory ports,
+                 std::string& portName)
+    : log_(log), views_(views), clock_(&clock), ports_(std::move(ports)), portName_(portName) {}
+
+ComLink::~ComLink() { ClosePort(); }
+
+bool ComLink::OpenPort(const std::string& name) {
+    ClosePort();
+    portName_ = name;
+    bool ready = false;
+    std::unique_ptr<SerialPort> device = ports_ ? ports_(name) : nullptr;
+    if (device && device->Open(name)) {
+        ready = device->Configure();
+        port_ = std::move(device);
+    }
+    // The controller needs the line quiet for a while after the port appears; the wait
+    // is kept after a failure too, so opening always takes the same time.
+    clock_->SleepMs(kOpenSettleMs);
+    return ready;
+}
+
+void ComLink::ClosePort() {
+    if (!port_) return;
+    port_->Close();
+    port_.reset();
+}
+
+void ComLink::SwitchPort(const std::string& chosen) {
+    BusyScope busy(*this);
+    log_.AddLog("Closing current port...", LogColour::Black);
+    ClosePort();
+    log_.AddLog("Opening Port " + chosen + "...", LogColour::Black);
+    if (OpenPort(chosen)) {
+        log_.AddLog("Done", LogColour::Black);
+    } else {
+        log_.AddLog("Error", LogColour::Red);
+        views_.ShowMessage(PortOpenErrorText());
+    }
+}
+
+void ComLink::AwaitDsr() {
+    // A deadline of this exchange alone: nothing left over from an earlier exchange can
+    // end this wait early. A status that cannot be read counts as DSR off.
+    const std::int64_t deadline = clock_->NowMs() + kHandshakeMs;
+    for (;;) {
+        if (port_ && port_->Dsr().value_or(false)) return;
+        if (clock_->NowMs() >= deadline) return;
+    }
+}
+
+void ComLink::SendFrame(std::string_view text) {
+    BusyScope busy(*this);
+    const std::string frame = BuildFrame(text);
+    const bool traced = !QuietNextFrame;
+    if (traced) log_.AddLog("WR:" + HexBytes(frame), LogColour::Black);
+
+    if (port_) port_->SetDtr(true);
+    AwaitDsr();
+    if (port_) port_->Purge();
+    // The frame goes out whether DSR came or the wait ran out; without a port the write
+    // fails like one on a vanished device.
+    if (!port_ || !port_->Write(frame)) views_.ShowMessage(PortUnavailableText());
+    lastReply_ = ReadFrame();
+    if (traced && !lastReply_.empty()) log_.AddLog("(" + lastReply_ + ")", LogColour::Black);
+    if (port_) port_->SetDtr(false);
+    QuietNextFrame = false;
+}
+
+std::string ComLink::ReadFrame() {
+    if (!port_) return {};
+    std::string reply = port_->Read(kMaxReply, kReplyTimeouts);
+    if (reply.size() > kMaxReply) reply.resize(kMaxReply);
+    return reply;
+}
+
+} // namespace kiv

@@ -1,0 +1,86 @@
+#include "core/link/Uploader.hpp"
+
+#include <fstream>
+#include <optional>
+
+#include "core/link/ComLink.hpp"
+#include "core/model/Cp1251.hpp"
+#include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
+
+namespace kiv {
+namespace {
+
+std::string Be16(std::uint16_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+// The first 5120 bytes of the file; nothing when it cannot be opened or is shorter.
+std::optional<std::string> ReadImage(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string image(Uploader::kImageSize, '\0');
+    in.read(image.data(), Uploader::kImageSize);
+    if (in.gcount() != Uploader::kImageSize) return std::nullopt;
+    return image;
+}
+
+} // namespace
+
+bool Acknowledged(const std::string& reply) {
+    return reply.size() >= 10 && reply[2] == 'O' && reply[3] == 'K';
+}
+
+std::string ImageUnreadableText(const std::string& path) {
+    // The path is in the file system's encoding (UTF-8); messages are Windows-1251.
+    return "Cannot read the controller image " + Cp1251(path);
+}
+
+bool Uploader::Exchange(const std::string& text) {
+    link_.QuietNextFrame = true;
+    link_.SendFrame(text);
+    if (!Acknowledged(link_.LastReply())) {
+        link_.Log().AddLog("Communication Error!", LogColour::Red);
+        return false;
+    }
+    link_.Clock().SleepMs(kPauseMs);
+    return true;
+}
+
+bool Uploader::SendHalf(std::uint16_t buffer, const std::string& bytes) {
+    return Exchange("@O" + Be16(buffer) + static_cast<char>(kHalf) + bytes);
+}
+
+UploadResult Uploader::UploadImage(const std::string& path, const Progress& progress) {
+    ComLink::BusyScope busy(link_);
+    auto report = [&](int value) {
+        if (progress) progress(value);
+    };
+    link_.Log().AddLog("Stopping F_UPADTE Proces...", LogColour::Black);
+    if (!Exchange(std::string{'@', 'U', '\x01'})) return UploadResult::CommunicationError;
+    report(0);
+
+    const std::optional<std::string> image = ReadImage(path);
+    if (!image) {
+        link_.GetViews().ShowMessage(ImageUnreadableText(path));
+        return UploadResult::ImageUnreadable;
+    }
+
+    int step = 0;
+    std::uint16_t page = kFirstPage;
+    for (int k = 0; k < kPages; ++k, page = static_cast<std::uint16_t>(page + kPageSize)) {
+        const std::size_t at = static_cast<std::size_t>(k) * kPageSize;
+        if (!SendHalf(kFirstHalfBuffer, image->substr(at, kHalf))) return UploadResult::CommunicationError;
+        report(++step);
+        if (!SendHalf(kSecondHalfBuffer, image->substr(at + kHalf, kHalf))) return UploadResult::CommunicationError;
+        report(++step);
+        if (!Exchange("@E" + Be16(page))) return UploadResult::CommunicationError;
+    }
+
+    link_.Log().AddLog("Resetting target...", LogColour::Red);
+    link_.QuietNextFrame = true;
+    link_.SendFrame("@R");
+    return UploadResult::Done;
+}
+
+} // namespace kiv

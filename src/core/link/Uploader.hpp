@@ -1,0 +1,53 @@
+// Sends the compiled controller image: the controller is put into direct-control mode,
+// the 5120 bytes go out as 80 pages of two 32-byte halves into its page buffer, each
+// page is committed to program memory with "@E", and the controller is reset at the
+// end. Every frame must be acknowledged, and each acknowledged frame is followed by a
+// pause in which the controller does its work.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kiv {
+
+class ComLink;
+
+// A reply of at least 10 bytes with "OK" at bytes 2 and 3.
+bool Acknowledged(const std::string& reply);
+
+enum class UploadResult { Done, CommunicationError, ImageUnreadable };
+
+class Uploader {
+public:
+    static constexpr int kPages = 80;
+    static constexpr int kHalf = 32;
+    static constexpr int kPageSize = 2 * kHalf;
+    static constexpr int kImageSize = kPages * kPageSize; // 5120
+    static constexpr std::uint16_t kFirstPage = 0x0400;
+    static constexpr std::uint16_t kFirstHalfBuffer = 0x0140;
+    static constexpr std::uint16_t kSecondHalfBuffer = 0x0160;
+    static constexpr int kPauseMs = 100;
+    static constexpr int kProgressMax = 2 * kPages; // 160
+
+    // Called with 0 when the progress bar appears, then with 1..160 after each
+    // acknowledged half page, so the window can repaint while the upload blocks it.
+    using Progress = std::function<void(int value)>;
+
+    explicit Uploader(ComLink& link) : link_(link) {}
+
+    // Uploads the image file at `path` (the caller hides the progress bar afterwards,
+    // whatever the outcome). An unreadable or short file ends it with a message box.
+    UploadResult UploadImage(const std::string& path, const Progress& progress = {});
+
+private:
+    bool Exchange(const std::string& text);
+    bool SendHalf(std::uint16_t buffer, const std::string& bytes);
+
+    ComLink& link_;
+};
+
+// The message box text for an image file that cannot be read or is too short.
+std::string ImageUnreadableText(const std::string& path);
+
+} // namespace kiv

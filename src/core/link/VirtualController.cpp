@@ -1,0 +1,100 @@
+#include "core/link/VirtualController.hpp"
+
+#include "core/link/Frame.hpp"
+
+namespace kiv {
+namespace {
+
+// Directly switched DCC functions are kept for inspection; an endless session must not
+// grow without bound, so only the most recent ones stay.
+constexpr std::size_t kDirectHistory = 256;
+
+std::uint8_t At(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
+
+} // namespace
+
+VirtualController::VirtualController() { program_.fill(0xFF); }
+
+std::string VirtualController::Answer(std::string_view frame) {
+    ++frames_;
+    std::string reply(kMaxReply, '\0');
+    reply[0] = '@';
+    reply[1] = frame.size() >= 2 ? frame[1] : '?';
+    bool accepted = frame.size() == kFrameSize && frame[0] == '@' &&
+                    Checksum(frame.substr(0, kFrameSize - 1)) == At(frame, kFrameSize - 1);
+    // Parameters follow the letter; the padding is part of them, as the controller cannot
+    // tell padding from data.
+    if (accepted) accepted = Execute(frame[1], frame.substr(2, kFrameSize - 3), reply);
+    if (frame.size() < 2 || frame[1] != 'F' || !accepted) {
+        reply[2] = accepted ? 'O' : 'E';
+        reply[3] = accepted ? 'K' : 'R';
+    }
+    return reply;
+}
+
+bool VirtualController::Execute(char letter, std::string_view params, std::string& reply) {
+    switch (letter) {
+    case 'F':
+        for (int i = 0; i < kInputBytes; ++i) {
+            reply[2 + i] = static_cast<char>(feedback_[i]);
+            reply[2 + kInputBytes + i] = static_cast<char>(keys_[i]);
+        }
+        return true;
+    case 'O':
+        return WriteRam(params);
+    case 'E':
+        return CommitPage(params);
+    case 'U':
+        mode_ = At(params, 0) & 0x03;
+        return true;
+    case 'D':
+        if (direct_.size() == kDirectHistory) direct_.erase(direct_.begin());
+        direct_.push_back({At(params, 0), At(params, 1)});
+        return true;
+    case 'N':
+        return true;
+    case 'R':
+        Restart();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool VirtualController::WriteRam(std::string_view params) {
+    const std::size_t address = (std::size_t{At(params, 0)} << 8) | At(params, 1);
+    const std::size_t count = At(params, 2);
+    if (count > params.size() - 3 || address + count > kRamSize) return false;
+    for (std::size_t i = 0; i < count; ++i) ram_[address + i] = At(params, 3 + i);
+    return true;
+}
+
+bool VirtualController::CommitPage(std::string_view params) {
+    const std::size_t address = (std::size_t{At(params, 0)} << 8) | At(params, 1);
+    if (address < kProgramStart || address + kPageSize > kProgramEnd) return false;
+    for (std::size_t i = 0; i < kPageSize; ++i)
+        program_[address - kProgramStart + i] = ram_[kPageBufferAddress + i];
+    return true;
+}
+
+void VirtualController::Restart() {
+    // A restart loses the working memory and the mode; the program memory stays.
+    ++restarts_;
+    ram_.fill(0);
+    mode_ = 0;
+}
+
+void VirtualController::SetFeedbackByte(int index, std::uint8_t value) {
+    if (index >= 0 && index < kInputBytes) feedback_[index] = value;
+}
+
+void VirtualController::SetKeyByte(int index, std::uint8_t value) {
+    if (index >= 0 && index < kInputBytes) keys_[index] = value;
+}
+
+std::uint8_t VirtualController::OutputByte(int index) const {
+    if (index < 0 || index >= kInputBytes) return 0;
+    return ram_[kOutputAddress + index];
+}
+
+} // namespace kiv

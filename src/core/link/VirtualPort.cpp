@@ -1,0 +1,60 @@
+#include "core/link/VirtualPort.hpp"
+
+#include "core/link/Frame.hpp"
+#include "core/link/PortChoices.hpp"
+
+namespace kiv {
+
+bool VirtualPort::Open(const std::string&) {
+    open_ = true;
+    dtr_ = false;
+    received_.clear();
+    pending_.clear();
+    return true;
+}
+
+void VirtualPort::Close() { open_ = false; }
+
+bool VirtualPort::SetDtr(bool on) {
+    if (!open_) return false;
+    dtr_ = on;
+    return true;
+}
+
+std::optional<bool> VirtualPort::Dsr() {
+    if (!open_) return std::nullopt;
+    return dtr_; // always ready to receive while the program holds DTR high
+}
+
+bool VirtualPort::Purge() {
+    if (!open_) return false;
+    received_.clear();
+    pending_.clear();
+    return true;
+}
+
+bool VirtualPort::Write(const std::string& bytes) {
+    if (!open_) return false;
+    received_ += bytes;
+    while (received_.size() >= kFrameSize) {
+        pending_ += controller_.Answer(std::string_view(received_).substr(0, kFrameSize));
+        received_.erase(0, kFrameSize);
+    }
+    return true;
+}
+
+std::string VirtualPort::Read(std::size_t room, ReadTimeouts) {
+    if (!open_) return {};
+    std::string out = pending_.substr(0, room);
+    pending_.erase(0, out.size());
+    return out;
+}
+
+PortFactory WithSimulator(VirtualController& controller, PortFactory system) {
+    return [&controller, system = std::move(system)](const std::string& name) -> std::unique_ptr<SerialPort> {
+        if (name == kSimPortName) return std::make_unique<VirtualPort>(controller);
+        return system ? system(name) : nullptr;
+    };
+}
+
+} // namespace kiv

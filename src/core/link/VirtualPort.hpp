@@ -1,0 +1,34 @@
+// The serial side of the simulated controller: DSR follows DTR at once, every 40 bytes
+// written are one frame, and its answer is ready to read straight away.
+#pragma once
+
+#include "core/link/SerialPort.hpp"
+#include "core/link/VirtualController.hpp"
+
+namespace kiv {
+
+class VirtualPort final : public SerialPort {
+public:
+    explicit VirtualPort(VirtualController& controller) : controller_(controller) {}
+
+    bool Open(const std::string& name) override;
+    bool Configure() override { return open_; }
+    void Close() override;
+    bool SetDtr(bool on) override;
+    std::optional<bool> Dsr() override;
+    bool Purge() override;
+    bool Write(const std::string& bytes) override;
+    std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+
+private:
+    VirtualController& controller_;
+    bool open_ = false;
+    bool dtr_ = false;
+    std::string received_; // bytes of a frame not yet complete
+    std::string pending_;  // answers not yet read
+};
+
+// Serves kSimPortName with the simulated controller and every other name with `system`.
+PortFactory WithSimulator(VirtualController& controller, PortFactory system);
+
+} // namespace kiv

@@ -1,0 +1,193 @@
+#include "core/logic/ControllerImage.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/logic/Functions.hpp"
+#include "core/model/FileNames.hpp"
+
+namespace kiv {
+namespace {
+
+constexpr int kMaxModules = 8;       // bytes of the FB_ADR section
+constexpr int kFunctionOperands = 4; // only these positions can mark a function operand
+
+bool Inverts(int code) { return code == kOpAssignNot || code == kOpAndNot || code == kOpOrNot; }
+bool CombinesByOr(int code) { return code == kOpOr || code == kOpOrNot; }
+
+// The operand byte of reference `ref`. A feedback's module is named by its position in
+// the FB_ADR section, which lists addresses in ascending order, while the reference
+// counts modules in the order they were first registered.
+std::uint8_t OperandByte(const Project& p, int ref, const ModuleList& modules) {
+    if (ref < kKeyRefBase) {
+        const int address = p.FeedbackModules[ref / 8];
+        if (address >= 0 && address < ModuleList::kAddresses && modules.position[address] >= 0)
+            return static_cast<std::uint8_t>(modules.position[address] * 8 + ref % 8);
+    }
+    return static_cast<std::uint8_t>(ref & 0x7F);
+}
+
+} // namespace
+
+ModuleList ModuleList::Of(const Project& p) {
+    ModuleList list;
+    std::array<bool, kAddresses> inUse{};
+    for (const fb& f : p.FeedBacks)
+        if (f.used && f.adr < kAddresses) inUse[f.adr] = true;
+    list.position.fill(-1);
+    list.address.fill(-1);
+    for (int a = 0; a < kAddresses; ++a) {
+        if (!inUse[a]) continue;
+        list.position[a] = list.count;
+        list.address[list.count++] = a;
+    }
+    return list;
+}
+
+FunctionCode EncodeFunction(const Project& p, int slot, const ModuleList& modules) {
+    FunctionCode code;
+    if (slot < 0 || slot >= kFuncSlots) return code;
+    const funcs& f = p.Funcs[slot];
+    int n = 0;
+    std::uint8_t header = 0;
+    std::uint8_t orMask = 0;
+    bool scanning = true; // the first misplaced function operand ends the check
+    for (int k = 0; k < kStoredTerms; ++k) {
+        const int ref = f.index[k];
+        if (ref < 0) continue;
+        const int position = n++;
+        const bool functionOperand = ref > kFuncRefBase;
+        if (functionOperand && scanning) {
+            if (position < kFunctionOperands) {
+                header |= static_cast<std::uint8_t>(0x80 >> position);
+            } else {
+                code.invalidIndex = true;
+                scanning = false;
+            }
+        }
+        if (position < kEvalTerms) {
+            if (CombinesByOr(f.oper[k])) orMask |= static_cast<std::uint8_t>(0x80 >> position);
+            std::uint8_t byte = OperandByte(p, ref, modules);
+            if (Inverts(f.oper[k])) byte |= 0x80;
+            code.bytes[2 + position] = byte;
+        }
+    }
+    if (n == 0) return code;
+    code.bytes[0] = static_cast<std::uint8_t>(header | n);
+    code.bytes[1] = orMask;
+    code.size = n + 2;
+    return code;
+}
+
+void ControllerImage::Fill() {
+    bytes_.fill(0xFF);
+    address_.fill(-1);
+    length_.fill(0);
+    end_ = kIndicationOffset;
+}
+
+void ControllerImage::WriteFbAdr(const ModuleList& modules) {
+    for (int i = 0; i < modules.count && i < kMaxModules; ++i)
+        bytes_[kFbAdrOffset + i] = static_cast<std::uint8_t>(modules.address[i]);
+}
+
+void ControllerImage::WriteDcc(const Project& p) {
+    for (int d = 0; d < kDeviceSlots; ++d) {
+        std::uint8_t address = 0;
+        if (p.Signals[d].used)
+            address = static_cast<std::uint8_t>(p.Signals[d].adr & 0xFF);
+        else if (p.Turnouts[d].used)
+            address = p.Turnouts[d].adr;
+        bytes_[kDccOffset + d] = address;
+    }
+}
+
+void ControllerImage::WriteIndication(const Project& p) {
+    // At most 64 * 9 bytes, far inside the image: no bound to check here.
+    int o = kIndicationOffset;
+    for (const ld& led : p.Indicators) {
+        if (!led.used) {
+            bytes_[o++] = 0;
+            continue;
+        }
+        int c = 0;
+        for (const std::int32_t other : led.pair)
+            if (other >= 0) ++c;
+        bytes_[o++] = static_cast<std::uint8_t>(c);
+        for (int i = 0; i < c; ++i) bytes_[o++] = static_cast<std::uint8_t>(led.pair[i] & 0xFF);
+    }
+    end_ = o;
+}
+
+void ControllerImage::AppendFunction(int slot, const FunctionCode& code) {
+    if (!InSlots(slot) || code.size == 0) return;
+    const int o = end_;
+    address_[slot] = kCodeAddressBase + o;
+    length_[slot] = code.size;
+    end_ = o + code.size;
+    if (end_ > kSize) return;
+    for (int i = 0; i < code.size; ++i) bytes_[o + i] = code.bytes[i];
+}
+
+void ControllerImage::WriteDirectory() {
+    for (int g = 0; g < kEntries; ++g) {
+        const int first = g * kOutputsPerDevice;
+        std::uint8_t* entry = &bytes_[kDirectoryOffset + g * kEntrySize];
+        entry[0] = entry[1] = 0xFF;
+        for (int i = 0; i < kOutputsPerDevice; ++i) {
+            const int a = address_[first + i];
+            if (a < 0) continue;
+            entry[0] = static_cast<std::uint8_t>(a >> 8);
+            entry[1] = static_cast<std::uint8_t>(a & 0xFF);
+            break;
+        }
+        std::array<int, kOutputsPerDevice> nibble{};
+        int sum = 0;
+        for (int i = 0; i < kOutputsPerDevice; ++i) {
+            if (i > 0) sum += length_[first + i - 1];
+            if (length_[first + i] > 0) {
+                nibble[i] = sum;
+                sum = 0;
+            } else {
+                nibble[i] = kNoCode;
+            }
+        }
+        for (int b = 0; b < 4; ++b)
+            entry[2 + b] = static_cast<std::uint8_t>(nibble[2 * b] << 4 | nibble[2 * b + 1]);
+    }
+}
+
+std::string ControllerImage::Listing() const {
+    // Every line has the same width, so the text is laid out in place.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::string_view kOrg = "     .org 0x0200\r\n";
+    static constexpr std::string_view kDb = "   .db ";
+    static constexpr std::string_view kEnd = ";END\r\n";
+    constexpr std::size_t kLine = kDb.size() + 8 * 5 - 1 + 2; // eight "0xAB", seven ",", CR LF
+    std::string text(kOrg.size() + (kSize / 8) * kLine + kEnd.size(), ' ');
+    char* out = text.data();
+    out = std::copy(kOrg.begin(), kOrg.end(), out);
+    for (int line = 0; line < kSize / 8; ++line) {
+        out = std::copy(kDb.begin(), kDb.end(), out);
+        for (int i = 0; i < 8; ++i) {
+            const std::uint8_t b = bytes_[line * 8 + i];
+            *out++ = '0';
+            *out++ = 'x';
+            *out++ = kHex[b >> 4];
+            *out++ = kHex[b & 0x0F];
+            *out++ = i < 7 ? ',' : '\r';
+        }
+        *out++ = '\n';
+    }
+    std::copy(kEnd.begin(), kEnd.end(), out);
+    return text;
+}
+
+void ControllerImage::WriteImageFile(const std::string& projectName) const {
+    WriteFileAtomically(ProjectFileName(projectName, ".bin"),
+                        std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+}
+
+void ControllerImage::WriteListingFile() const { WriteFileAtomically(kListingName, Listing()); }
+
+} // namespace kiv

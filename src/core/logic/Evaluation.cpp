@@ -1,0 +1,80 @@
+#include "core/logic/Evaluation.hpp"
+
+#include "core/logic/Functions.hpp"
+
+namespace kiv {
+namespace {
+
+int OperandValue(const Simulation& sim, int ref) {
+    if (ref < kKeyRefBase) return sim.FeedbackStates[ref];
+    if (ref < kFuncRefBase) return sim.KeyStates[ref - kKeyRefBase];
+    if (ref < kRefLimit) return sim.FunctionResults[ref - kFuncRefBase];
+    return 0;
+}
+
+int Combine(int code, int a, int v) {
+    switch (code) {
+    case kOpAssign: return v;
+    case kOpAssignNot: return 1 - v;
+    case kOpAnd: return a & v;
+    case kOpOr: return a | v;
+    case kOpAndNot: return (a == 1 && v == 0) ? 1 : 0;
+    case kOpOrNot: return (a == 0 && v == 1) ? 0 : 1;
+    default: return a;
+    }
+}
+
+} // namespace
+
+int EvaluateFunction(const Project& p, const Simulation& sim, int slot) {
+    if (slot < 0 || slot >= kFuncSlots) return 0;
+    const funcs& f = p.Funcs[slot];
+    int a = 1;
+    for (int k = 0; k < kEvalTerms; ++k) {
+        const int ref = f.index[k];
+        if (ref < 0) continue;
+        // State values are 0 or 1; masking keeps the accumulator so whatever is stored.
+        a = Combine(f.oper[k], a, OperandValue(sim, ref) & 1);
+    }
+    return a;
+}
+
+void EvaluateAll(Project& p, Simulation& sim) {
+    for (int s = 0; s < kFuncSlots; ++s)
+        if (p.Funcs[s].used && !Project::IsTimer(s))
+            sim.FunctionResults[s] = static_cast<std::uint8_t>(EvaluateFunction(p, sim, s));
+    for (const pl& led : p.PanelLeds) {
+        if (!led.used || led.index < 0 || led.index >= kLedSlots || !Project::InPanel(led.x, led.y)) continue;
+        const bool lit = sim.FunctionResults[kLedFuncBase + led.index] != 0;
+        p.PanelGrid[led.x][led.y] = lit ? led.type + kTileLitOffset : led.type;
+    }
+}
+
+void ResetSimulation(Simulation& sim) {
+    sim.KeyStates.fill(0);
+    sim.FeedbackStates.fill(0);
+    sim.FunctionResults.fill(0);
+}
+
+void SimulationTick(Project& p, Simulation& sim) {
+    if (++sim.fastCounter > 0) {
+        sim.fastCounter = 0;
+        sim.FunctionResults[kTimer2Slot] ^= 1;
+    }
+    if (++sim.slowCounter > 2) {
+        sim.slowCounter = 0;
+        sim.FunctionResults[kTimer1Slot] ^= 1;
+    }
+    EvaluateAll(p, sim);
+}
+
+void SetPanelKeyState(const Project& p, Simulation& sim, int panelKey, int value) {
+    if (panelKey < 0 || panelKey >= kPanelKeySlots) return;
+    const int key = p.PanelKeys[panelKey].index;
+    if (key < 0 || key >= kKeySlots) return;
+    const int number = p.Keys[key].adr;
+    if (number >= kKeySlots) return; // a key number from a file beyond the key matrix
+    sim.KeyStates[number] = value ? 1 : 0;
+}
+
+} // namespace kiv

@@ -1,0 +1,40 @@
+// The simulation on the PC: the project's functions evaluated left to right over the
+// key, feedback and function values, the two system timers advanced on their own tick
+// counts, and the panel's LED tiles switched to their lit pictures.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/model/Project.hpp"
+
+namespace kiv {
+
+struct Simulation {
+    std::array<std::uint8_t, kFuncSlots> FunctionResults{}; // 254, 255 hold the timers
+    std::array<std::uint8_t, kKeySlots> KeyStates{};         // by key number
+    std::array<std::uint8_t, kFeedbackSlots> FeedbackStates{}; // by feedback reference
+    int fastCounter = 0; // ticks since timer 2 last changed
+    int slowCounter = 0; // ticks since timer 1 last changed
+    bool running = false;
+};
+
+// The value (0 or 1) of function `slot` from its terms 0..7. A reference of 384 or more
+// has no source and reads 0; an operator code the editor never makes leaves the value.
+int EvaluateFunction(const Project& p, const Simulation& sim, int slot);
+
+// One pass over every used function (timers excluded) in slot order, each result stored
+// at once, then every linked panel LED tile set to its dark or lit code.
+void EvaluateAll(Project& p, Simulation& sim);
+
+// Every key, feedback and function value (timers included) back to 0.
+void ResetSimulation(Simulation& sim);
+
+// One SimTimer step: timer 2 toggles every tick, timer 1 every third, then EvaluateAll.
+// The caller redraws the panel.
+void SimulationTick(Project& p, Simulation& sim);
+
+// The key behind panel key object `panelKey` is pressed (1) or released (0).
+void SetPanelKeyState(const Project& p, Simulation& sim, int panelKey, int value);
+
+} // namespace kiv

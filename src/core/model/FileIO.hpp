@@ -1,0 +1,34 @@
+// The project file (.kiv): Windows-1251 text with CR LF line ends, every slot of every
+// saved table written in slot order so that a record's position is its slot.
+#pragma once
+
+#include "core/model/Project.hpp"
+#include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace kiv {
+
+// The whole file as the writer lays it out (3524 lines right after New).
+std::string ProjectText(const Project& p);
+
+// Logs "Saving to <path>" in green, then writes the file through a temporary file that
+// is renamed over `path`: a failed write throws KivError with the platform's error and
+// leaves an old file of that name whole. `path` is a file-system (UTF-8) path.
+void SaveProject(const Project& p, const std::string& path, MessageLog& log);
+
+// Reads a project from bytes already taken from a file, after logging
+// "Loading project <path>" in green. True when every section was read (the caption then
+// shows the project name); false when it stopped with a red line. A number that is not
+// an integer throws the conversion error; in both cases the tables keep what was read up
+// to there. `path` is a file-system (UTF-8) path, shown in the log only.
+bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path, MessageLog& log,
+                     Views& views);
+
+// Logs "Loading project <path>", reads the file and runs the reader above. A file that
+// cannot be read throws KivError ("File not found" when missing) and changes nothing.
+bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views);
+
+} // namespace kiv

@@ -1,0 +1,47 @@
+// Reading the project file into the tables, section by section. Records are placed by
+// their position in the file and values are taken by position within their lines; the
+// reader stops at the first section or record start it does not find, leaving whatever
+// it has stored so far.
+#pragma once
+
+#include "core/model/Project.hpp"
+#include "core/model/TextLines.hpp"
+#include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
+
+#include <string_view>
+
+namespace kiv {
+
+class ProjectReader {
+  public:
+    ProjectReader(Project& p, std::string_view bytes, MessageLog& log, Views& views);
+
+    // True when every section was read; false after logging the red line it stopped at.
+    // A malformed number throws the conversion error (KivError).
+    bool Read();
+
+  private:
+    using BodyReader = void (ProjectReader::*)(int slot, std::string_view first);
+
+    std::string_view Line() { return lines_.Next(); }
+    bool Stop(const std::string& message);
+    bool Section(std::string_view start, const char* missing);
+    bool Records(int count, std::string_view start, BodyReader body);
+
+    bool ReadInfo();
+    void Feedback(int slot, std::string_view first);
+    void Key(int slot, std::string_view first);
+    void Device(int slot, std::string_view first);
+    void Indicator(int slot, std::string_view first);
+    void Function(int slot, std::string_view first);
+    void PanelLed(int slot, std::string_view first);
+    void PanelKey(int slot, std::string_view first);
+
+    Project& p_;
+    TextLines lines_;
+    MessageLog& log_;
+    Views& views_;
+};
+
+} // namespace kiv

@@ -1,0 +1,24 @@
+// Splits the bytes of a text file into lines the way the program's text files are read:
+// a line ends at CR LF, at a lone LF or at a lone CR; a byte 0x1A ends the file; reading
+// past the end gives empty lines rather than an error.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kiv {
+
+class TextLines {
+  public:
+    // `bytes` must outlive the lines handed out; they are views into it.
+    explicit TextLines(std::string_view bytes);
+
+    // The next line without its ending; empty once the text is used up.
+    std::string_view Next();
+
+  private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,19 @@
+#include "core/objects/ControlKeys.hpp"
+
+namespace kiv {
+
+std::vector<std::string> KeyListNames(const Project& p) {
+    std::vector<std::string> names;
+    for (const kbd& k : p.Keys)
+        if (k.used) names.push_back(k.name);
+    return names;
+}
+
+void DeleteKey(Project& p, const std::string& name, Views& views) {
+    const int slot = p.FindKey(name);
+    if (slot < 0) return;
+    p.Keys[slot].used = false;
+    views.RefreshKeyLists();
+}
+
+} // namespace kiv

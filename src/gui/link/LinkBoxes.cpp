@@ -1,0 +1,186 @@
+#include "gui/link/LinkBoxes.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/link/ManualClock.hpp"
+#include "core/link/SteadyClock.hpp"
+#include "core/link/Uploader.hpp"
+#include "core/model/FileNames.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/PortList.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+namespace {
+
+bool& ManualClockWanted() {
+    static bool wanted = false;
+    return wanted;
+}
+
+std::unique_ptr<LinkClock> MakeClock() {
+    if (ManualClockWanted()) return std::make_unique<ManualClock>();
+    return std::make_unique<SteadyClock>();
+}
+
+QProgressBar* BuildProgressBar(QGroupBox* box) {
+    auto* bar = new QProgressBar(box);
+    bar->setObjectName("ProgressBar1");
+    bar->setGeometry(8, 24, 409, 17);
+    bar->setRange(0, Uploader::kProgressMax);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+} // namespace
+
+void UseManualLinkClock(bool on) { ManualClockWanted() = on; }
+
+void InstallLinkBoxes(AppContext& ctx) {
+    new LinkBoxes(ctx, ctx.Box("ComPortBox"), ctx.Box("RAMBox"), ctx.Box("GroupBox1"));
+}
+
+LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGroupBox* uploadBox)
+    : QObject(comBox),
+      ctx_(ctx),
+      clock_(MakeClock()),
+      link_(ctx.log, ctx.views, *clock_, qt::SystemPorts(simulator_), ctx.PortName),
+      direct_(link_),
+      ram_(link_),
+      com_(BuildComPortControls(comBox)),
+      ramControls_(BuildRamControls(ramBox)),
+      uploadBox_(uploadBox),
+      progress_(BuildProgressBar(uploadBox)) {
+    setObjectName("LinkBoxes");
+    WireComPort();
+    WireRam();
+    if (auto* upload = ctx_.window->findChild<QAction*>("Upload1"))
+        connect(upload, &QAction::triggered, this, [this] { UploadImage(); });
+    ctx_.OpenRememberedPort = [this] { link_.OpenPort(ctx_.PortName); };
+    ctx_.ClosePort = [this] { link_.ClosePort(); };
+}
+
+LinkBoxes::~LinkBoxes() {
+    ctx_.OpenRememberedPort = nullptr;
+    ctx_.ClosePort = nullptr;
+}
+
+void LinkBoxes::WireComPort() {
+    for (const std::string& name : qt::ListPorts()) com_.ComboBox2->addItem(qt::FromCp1251(name));
+    com_.ComboBox2->setCurrentIndex(-1);
+    connect(com_.ComboBox2, &QComboBox::activated, this,
+            [this](int index) { SwitchPort(com_.ComboBox2->itemText(index)); });
+    connect(com_.ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString typed = com_.ComboBox2->currentText();
+        if (com_.ComboBox2->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) SwitchPort(typed);
+    });
+
+    connect(com_.Button20, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.Connect(); }); });
+    connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.ResetTarget(); }); });
+    connect(com_.CheckBox1, &QCheckBox::clicked, this, [this] { SendMode(); });
+    connect(com_.CheckBox2, &QCheckBox::clicked, this, [this] { SendMode(); });
+    connect(com_.Edit1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { direct_.SetAddressText(qt::ToCp1251(text)); });
+    for (int n = 0; n < DirectControl::kFunctions; ++n)
+        connect(com_.functionButtons[n], &QPushButton::clicked, this,
+                [this, n] { ctx_.Guarded([this, n] { direct_.SendDirectFunction(n); }); });
+}
+
+void LinkBoxes::WireRam() {
+    refTimer_ = ctx_.window->findChild<QTimer*>("RAM_RefTimer");
+    if (refTimer_) connect(refTimer_, &QTimer::timeout, this, [this] { RamTimerTick(); });
+    connect(ramControls_.RAM_Refresh, &QPushButton::clicked, this, [this] { RefreshRam(); });
+    connect(ramControls_.RAM_AutoRefCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!refTimer_) return;
+        if (on)
+            refTimer_->start();
+        else
+            refTimer_->stop();
+    });
+    if (auto* close = ramControls_.RAM_DATA->parentWidget()->findChild<QPushButton*>("RAMBox_Close"))
+        connect(close, &QPushButton::clicked, this, [this] { ramControls_.RAM_AutoRefCheck->setChecked(false); });
+
+    QTableWidget* outs = ramControls_.RAM_OUTS;
+    connect(outs, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        pressMovedCurrent_ = true;
+        ToggleOutput(row, column);
+    });
+    connect(outs, &QTableWidget::cellPressed, this, [this](int row, int column) {
+        // Pressing the cell that is already current selects it again, which toggles it too.
+        if (!pressMovedCurrent_) ToggleOutput(row, column);
+        pressMovedCurrent_ = false;
+    });
+    outs->viewport()->installEventFilter(this);
+    ramControls_.RAM_DATA->viewport()->setMouseTracking(true);
+    ramControls_.RAM_DATA->viewport()->installEventFilter(this);
+    ShowRam(ramControls_, ram_);
+}
+
+bool LinkBoxes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ramControls_.RAM_OUTS->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressMovedCurrent_ = false;
+    if (watched == ramControls_.RAM_DATA->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        ctx_.views.SetHint(RamHint(ctx_.project, at.x(), at.y()));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LinkBoxes::SwitchPort(const QString& chosen) {
+    ctx_.Guarded([&] { link_.SwitchPort(qt::ToCp1251(chosen)); });
+}
+
+void LinkBoxes::SendMode() {
+    ctx_.Guarded([this] { direct_.SendMode(com_.CheckBox1->isChecked(), com_.CheckBox2->isChecked()); });
+}
+
+void LinkBoxes::RefreshRam() {
+    ctx_.Guarded([this] { ram_.RefreshRam(); });
+    ShowRam(ramControls_, ram_);
+}
+
+void LinkBoxes::RamTimerTick() {
+    // A tick that falls inside an exchange or one of its message boxes is skipped.
+    bool refreshed = false;
+    ctx_.Guarded([&] { refreshed = ram_.TimerTick(); });
+    if (refreshed) ShowRam(ramControls_, ram_);
+}
+
+void LinkBoxes::ToggleOutput(int row, int column) {
+    ctx_.Guarded([&] { ram_.ToggleOutput(column, row); });
+    ShowRam(ramControls_, ram_);
+}
+
+void LinkBoxes::ShowProgress(int value) {
+    if (value == 0) {
+        ctx_.ShowBox(uploadBox_, true);
+        progress_->setValue(0);
+        uploadBox_->repaint();
+        return;
+    }
+    // The upload blocks the event loop, so the bar is painted now rather than later.
+    progress_->setValue(value);
+    progress_->repaint();
+}
+
+void LinkBoxes::UploadImage() {
+    ctx_.Guarded([this] {
+        const std::string image = ProjectFileName(ctx_.project.ProjectName, ".bin");
+        Uploader(link_).UploadImage(image, [this](int value) { ShowProgress(value); });
+    });
+    ctx_.HideBox(uploadBox_);
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,89 @@
+#include "gui/logic/FunctionsListBox.hpp"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/logic/FunctionEditorLists.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+namespace {
+
+constexpr int kInfoWidth = 217;
+
+QListWidget* List(QWidget* parent, const char* name, QRect place) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    return list;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect place) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    return label;
+}
+
+void Fill(QListWidget* list, const std::vector<std::string>& names) {
+    list->clear();
+    for (const std::string& name : names) list->addItem(qt::FromCp1251(name));
+}
+
+} // namespace
+
+FunctionsListBox::FunctionsListBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), FunctionsBox(box) {
+    FunctionsList = List(FunctionsBox, "FunctionsList", QRect(8, 24, 193, 337));
+    connect(FunctionsList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ListDoubleClicked(item); });
+    BuildInfoBox();
+    ctx_.views.Add(this);
+}
+
+FunctionsListBox::~FunctionsListBox() { ctx_.views.Remove(this); }
+
+void FunctionsListBox::BuildInfoBox() {
+    Fn_Info = ctx_.Box("Fn_Info");
+    Fn_Info->setGeometry(208, 24, kInfoWidth, 337);
+    Label22 = Label(Fn_Info, "Label22", "Contents:", QRect(8, 16, 80, 14));
+    Fn_data = List(Fn_Info, "Fn_data", QRect(8, 32, 201, 153));
+    Label23 = Label(Fn_Info, "Label23", "Used in:", QRect(8, 192, 80, 14));
+    fn_used = List(Fn_Info, "fn_used", QRect(8, 208, 201, 121));
+    fn_info_close = new QPushButton("X", Fn_Info);
+    fn_info_close->setObjectName("fn_info_close");
+    fn_info_close->setGeometry(kInfoWidth - 17, 0, 17, 17);
+    connect(fn_info_close, &QPushButton::clicked, Fn_Info, &QWidget::hide);
+    Fn_Info->installEventFilter(this);
+    Fn_data->viewport()->installEventFilter(this);
+    fn_used->viewport()->installEventFilter(this);
+}
+
+bool FunctionsListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == Fn_Info || watched == Fn_data->viewport() || watched == fn_used->viewport())) {
+        Fn_Info->hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FunctionsListBox::RefreshFunctionLists() { Fill(FunctionsList, FunctionListNames(ctx_.project)); }
+
+void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
+    const int slot = ctx_.project.FindFunction(qt::ToCp1251(item->text()));
+    if (slot >= 0) ShowFunctionInfo(slot);
+}
+
+void FunctionsListBox::ShowFunctionInfo(int slot) {
+    const FunctionInfo info = kiv::ShowFunctionInfo(ctx_.project, slot);
+    Fill(Fn_data, info.contents);
+    Fill(fn_used, info.users);
+    Fn_Info->show();
+    Fn_Info->raise();
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,97 @@
+#include "gui/logic/InputChooserBox.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/logic/FunctionEditorLists.hpp"
+#include "core/objects/ControlKeys.hpp"
+#include "core/objects/FeedBack.hpp"
+#include "gui/logic/SetFunctionBox.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+namespace {
+
+void Fill(QListWidget* list, const std::vector<std::string>& names) {
+    list->clear();
+    for (const std::string& name : names) list->addItem(qt::FromCp1251(name));
+}
+
+} // namespace
+
+InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox& editor)
+    : QObject(box), ctx_(ctx), inputsbox(box), editor_(editor) {
+    input_type = new QComboBox(inputsbox);
+    input_type->setObjectName("input_type");
+    input_type->setGeometry(8, 24, 249, 21);
+    input_type->addItems({"Feedbacks", "Keys", "Already defined functions"});
+    // Only the user's choice switches the list; a language file refilling the items
+    // leaves the list on view alone.
+    connect(input_type, &QComboBox::activated, this, [this](int item) { ShowKind(item); });
+
+    F_FB_LIST = List("F_FB_LIST", true);
+    F_Key_list = List("F_Key_list", false);
+    F_def_list = List("F_def_list", false);
+    for (QListWidget* list : {F_FB_LIST, F_Key_list, F_def_list}) {
+        connect(list, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { editor_.Editor().ClickInput(qt::ToCp1251(item->text())); });
+    }
+    connect(F_FB_LIST, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
+    connect(F_Key_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
+    connect(F_def_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, true); });
+
+    Button16 = new QPushButton("OK", inputsbox);
+    Button16->setObjectName("Button16");
+    Button16->setGeometry(95, 344, 75, 25);
+    connect(Button16, &QPushButton::clicked, this, [this] { Confirmed(); });
+
+    ctx_.views.Add(this);
+}
+
+InputChooserBox::~InputChooserBox() { ctx_.views.Remove(this); }
+
+QListWidget* InputChooserBox::List(const char* name, bool visible) {
+    auto* list = new QListWidget(inputsbox);
+    list->setObjectName(name);
+    list->setGeometry(8, 52, 249, 285);
+    list->setVisible(visible);
+    return list;
+}
+
+void InputChooserBox::RefreshFeedbackLists() { Fill(F_FB_LIST, FeedbackListNames(ctx_.project)); }
+
+void InputChooserBox::RefreshKeyLists() { Fill(F_Key_list, KeyListNames(ctx_.project)); }
+
+void InputChooserBox::RefreshFunctionLists() { Fill(F_def_list, FunctionListNames(ctx_.project)); }
+
+void InputChooserBox::ShowKind(int item) {
+    if (item < 0 || item > 2) return;
+    F_FB_LIST->setVisible(item == 0);
+    F_Key_list->setVisible(item == 1);
+    F_def_list->setVisible(item == 2);
+}
+
+void InputChooserBox::Picked(QListWidgetItem* item, bool definedFunction) {
+    FunctionEditor& editor = editor_.Editor();
+    const std::string text = qt::ToCp1251(item->text());
+    if (definedFunction) {
+        if (!editor.PickDefinedFunction(ctx_.project, text)) return;
+    } else {
+        editor.PickInput(text);
+    }
+    editor_.ShowRows();
+    Close();
+}
+
+void InputChooserBox::Confirmed() {
+    editor_.Editor().ConfirmInput();
+    editor_.ShowRows();
+    Close();
+}
+
+void InputChooserBox::Close() { ctx_.HideBox(inputsbox); }
+
+} // namespace kiv::gui

@@ -1,0 +1,39 @@
+// The "Aspects" box: the signal type chooser, the aspects grid and its in-place editor.
+#pragma once
+
+#include <QObject>
+
+#include "core/objects/AspectEditor.hpp"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace kiv::gui {
+
+struct AppContext;
+
+class AspectBox final : public QObject {
+public:
+    explicit AspectBox(AppContext& ctx);
+
+    // The signal type names, for the Signal Decoder's type field.
+    QComboBox* TypeChooser() const { return ComboBox1; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowGrid();
+    void CellSelected(int row, int column);
+    void HideEditor();
+
+    AspectEditor editor_;
+    QGroupBox* AspectTableBox;
+    QComboBox* ComboBox1 = nullptr;
+    QTableWidget* Asp_Table = nullptr;
+    QLineEdit* asp_Name_edit = nullptr;
+};
+
+} // namespace kiv::gui

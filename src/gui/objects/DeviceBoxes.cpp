@@ -1,0 +1,88 @@
+#include "gui/objects/DeviceBoxes.hpp"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/objects/DCCDevice.hpp"
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/objects/SignalDecoderBox.hpp"
+#include "gui/objects/TurnoutDecoderBox.hpp"
+#include "gui/shell/AppContext.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+DeviceBoxes::DeviceBoxes(AppContext& ctx, const QComboBox* signalTypes)
+    : QObject(ctx.Box("DCCDevBox")), ctx_(ctx), editor_(ctx.project, ctx.aspects, ctx.views),
+      DCCDevBox(ctx.Box("DCCDevBox")), DevTypeBox(ctx.Box("DevTypeBox")),
+      signalBox_(new SignalDecoderBox(ctx, editor_, signalTypes)), turnoutBox_(new TurnoutDecoderBox(ctx, editor_)) {
+    BuildList();
+    BuildChooser();
+    ctx_.views.Add(this);
+}
+
+DeviceBoxes::~DeviceBoxes() { ctx_.views.Remove(this); }
+
+void DeviceBoxes::BuildList() {
+    ListBox1 = MakeList(DCCDevBox, "ListBox1", {8, 24, 401, 233});
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
+    auto* newButton = MakeButton(DCCDevBox, "Button27", "New", {8, 264, 75, 25});
+    connect(newButton, &QPushButton::clicked, this, [this] {
+        DevTypeBox->show();
+        DevTypeBox->raise();
+    });
+    auto* deleteButton = MakeButton(DCCDevBox, "Button29", "Delete", {96, 264, 75, 25});
+    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox1)); });
+}
+
+void DeviceBoxes::BuildChooser() {
+    // The chooser lies over the middle of the list while it is open.
+    DevTypeBox->setGeometry(112, 72, 193, 121);
+    auto* signal = MakeRadio(DevTypeBox, "choosesignal", "Signal", {16, 24, 160, 17});
+    connect(signal, &QRadioButton::clicked, this, [this] { editor_.Choose(DeviceKind::Signal); });
+    auto* turnout = MakeRadio(DevTypeBox, "chooseturn", "Turnout", {16, 48, 160, 17});
+    connect(turnout, &QRadioButton::clicked, this, [this] { editor_.Choose(DeviceKind::Turnout); });
+    auto* ok = MakeButton(DevTypeBox, "Button30", "OK", {16, 84, 75, 25});
+    connect(ok, &QPushButton::clicked, this, [this] { CreateClicked(); });
+    auto* cancel = MakeButton(DevTypeBox, "Button31", "Cancel", {100, 84, 75, 25});
+    connect(cancel, &QPushButton::clicked, DevTypeBox, &QWidget::hide);
+}
+
+void DeviceBoxes::CreateClicked() {
+    const DeviceKind kind = editor_.CreateDevice();
+    if (kind == DeviceKind::None) return; // refused: the chooser stays for another try or Cancel
+    ctx_.HideBox(ctx_.Box("SignalBox"));
+    ctx_.HideBox(ctx_.Box("TSBox"));
+    ShowDecoder(kind);
+    DevTypeBox->hide();
+}
+
+void DeviceBoxes::Opened() {
+    const DeviceKind kind = editor_.Open(SelectedLine(ListBox1));
+    if (kind == DeviceKind::None) return;
+    ctx_.HideBox(ctx_.Box(kind == DeviceKind::Signal ? "TSBox" : "SignalBox"));
+    ShowDecoder(kind);
+}
+
+void DeviceBoxes::ShowDecoder(DeviceKind kind) {
+    if (kind == DeviceKind::Signal) {
+        signalBox_->Show();
+        ctx_.ShowBox(ctx_.Box("SignalBox"), true);
+    } else {
+        turnoutBox_->Show();
+        ctx_.ShowBox(ctx_.Box("TSBox"), true);
+    }
+}
+
+void DeviceBoxes::RefreshDccList() { FillList(ListBox1, DccListNames(ctx_.project)); }
+
+void DeviceBoxes::FunctionChanged(FunctionOwner owner, const std::string& title, bool stored) {
+    editor_.FunctionChanged(owner, title, stored);
+    if (owner == FunctionOwner::Signal) signalBox_->ShowLabels();
+    if (owner == FunctionOwner::Turnout) turnoutBox_->ShowLabels();
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,92 @@
+#include "gui/objects/FeedbackBoxes.hpp"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "core/objects/FeedBack.hpp"
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+FeedbackBoxes::FeedbackBoxes(AppContext& ctx)
+    : QObject(ctx.Box("FBBox")), ctx_(ctx), editor_(ctx.project, ctx.views), FBlistbox(ctx.Box("FBlistbox")),
+      FBBox(ctx.Box("FBBox")) {
+    BuildList();
+    BuildEditor();
+    ctx_.views.Add(this);
+}
+
+FeedbackBoxes::~FeedbackBoxes() { ctx_.views.Remove(this); }
+
+void FeedbackBoxes::BuildList() {
+    ListBox2 = MakeList(FBlistbox, "ListBox2", {8, 24, 401, 233});
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
+    auto* newButton = MakeButton(FBlistbox, "Button37", "New", {8, 264, 75, 25});
+    connect(newButton, &QPushButton::clicked, this, [this] { NewClicked(); });
+    auto* deleteButton = MakeButton(FBlistbox, "Button39", "Delete", {96, 264, 75, 25});
+    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox2)); });
+}
+
+void FeedbackBoxes::BuildEditor() {
+    MakeLabel(FBBox, "Label11", "Name:", {8, 22, 40, 13});
+    fb_name = MakeEdit(FBBox, "fb_name", "--unnamed--", {56, 18, 145, 21});
+    connect(fb_name, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.NameChanged(qt::ToCp1251(text)); });
+    // The field's start text is a hint, not a name: the pending name starts empty.
+    MakeLabel(FBBox, "Label12", "RS485 Bus Address:", {8, 46, 112, 13});
+    Edit2 = MakeEdit(FBBox, "Edit2", "01", {128, 42, 73, 21});
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ctx_.Guarded([&] { editor_.AddressChanged(qt::ToCp1251(text)); });
+    });
+    MakeLabel(FBBox, "Label13", "Bit: 7", {8, 72, 32, 13});
+    for (int i = 0; i < 8; ++i) {
+        const int bit = 7 - i; // fbb7 stands leftmost
+        const std::string name = "fbb" + std::to_string(bit);
+        fbb[static_cast<std::size_t>(bit)] =
+            MakeRadio(FBBox, name.c_str(), QString::number(bit), {40 + i * 17, 70, 17, 17});
+        connect(fbb[static_cast<std::size_t>(bit)], &QRadioButton::clicked, this,
+                [this, bit] { editor_.BitClicked(bit); });
+    }
+    MakeLabel(FBBox, "Label14", "0", {178, 72, 10, 13});
+    auto* ok = MakeButton(FBBox, "fb_ok", "OK", {67, 96, 75, 25});
+    connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
+}
+
+void FeedbackBoxes::NewClicked() {
+    ctx_.ShowBox(FBBox, true);
+    editor_.New();
+    fb_name->clear();
+}
+
+void FeedbackBoxes::Opened() {
+    if (!editor_.Open(SelectedLine(ListBox2))) return;
+    ctx_.ShowBox(FBBox, true);
+    ShowText(fb_name, editor_.PendingName());
+    ShowText(Edit2, editor_.AddressText());
+    if (const int bit = editor_.ChosenBit(); bit >= 0) {
+        fbb[static_cast<std::size_t>(bit)]->setChecked(true);
+    } else {
+        for (QRadioButton* b : fbb) {
+            // An exclusive group never lets go of its last choice by itself.
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    }
+}
+
+void FeedbackBoxes::OkClicked() {
+    if (editor_.StoreFeedback()) ctx_.HideBox(FBBox);
+}
+
+void FeedbackBoxes::RefreshFeedbackLists() { FillList(ListBox2, FeedbackListNames(ctx_.project)); }
+
+} // namespace kiv::gui

@@ -1,0 +1,136 @@
+#include "gui/objects/IndicationBoxes.hpp"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "core/objects/DCCDevice.hpp"
+#include "core/objects/Indication.hpp"
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+namespace {
+
+constexpr int kFirstRowTop = 64;
+constexpr int kRowStep = 22;
+
+std::string Numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
+
+} // namespace
+
+IndicationBoxes::IndicationBoxes(AppContext& ctx)
+    : QObject(ctx.Box("IndicationBox")), ctx_(ctx), editor_(ctx.project, ctx.views),
+      IndicationBox(ctx.Box("IndicationBox")), Ind_type(ctx.Box("Ind_type")), IndicatorBox(ctx.Box("IndicatorBox")) {
+    BuildList();
+    BuildChooser();
+    BuildEditor();
+    ctx_.views.Add(this);
+}
+
+IndicationBoxes::~IndicationBoxes() { ctx_.views.Remove(this); }
+
+void IndicationBoxes::BuildList() {
+    Ind_list = MakeList(IndicationBox, "Ind_list", {8, 24, 401, 233});
+    connect(Ind_list, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
+    auto* newButton = MakeButton(IndicationBox, "Ind_new", "New", {8, 264, 75, 25});
+    connect(newButton, &QPushButton::clicked, this, [this] {
+        Ind_type->show();
+        Ind_type->raise();
+    });
+    auto* deleteButton = MakeButton(IndicationBox, "Ind_Delete", "Delete", {96, 264, 75, 25});
+    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(Ind_list)); });
+}
+
+void IndicationBoxes::BuildChooser() {
+    Ind_type->setGeometry(80, 64, 257, 145);
+    auto* single = MakeRadio(Ind_type, "RadioButton1", "Single (Direct logic)", {12, 22, 200, 17});
+    connect(single, &QRadioButton::clicked, this, [this] { editor_.TypeChosen(1); });
+    MakeLabel(Ind_type, "Label35", "Grouped (Trigger logic)", {12, 46, 200, 13});
+    for (int n = 2; n <= kPairs; ++n) {
+        auto* group = MakeRadio(Ind_type, Numbered("RadioButton", n).c_str(), QString::number(n),
+                                {12 + (n - 2) * 34, 64, 32, 17});
+        connect(group, &QRadioButton::clicked, this, [this, n] { editor_.TypeChosen(n); });
+    }
+    auto* ok = MakeButton(Ind_type, "Button5", "OK", {12, 108, 75, 25});
+    connect(ok, &QPushButton::clicked, this, [this] { PrepareClicked(); });
+    auto* cancel = MakeButton(Ind_type, "Button12", "Cancel", {100, 108, 75, 25});
+    connect(cancel, &QPushButton::clicked, Ind_type, &QWidget::hide);
+}
+
+void IndicationBoxes::BuildEditor() {
+    MakeLabel(IndicatorBox, "Label25", "Name:", {8, 22, 40, 13});
+    Led_group_name = MakeEdit(IndicatorBox, "Led_group_name", "", {56, 18, 185, 21});
+    connect(Led_group_name, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.GroupNameChanged(qt::ToCp1251(text)); });
+    MakeLabel(IndicatorBox, "Label29", "Address:", {264, 22, 52, 13});
+    LED_Adr = MakeEdit(IndicatorBox, "LED_Adr", "0", {320, 18, 49, 21});
+    LED_Adr->setReadOnly(true);
+    MakeLabel(IndicatorBox, "Label26", "Fn.Name:", {264, 48, 60, 13});
+    for (int k = 0; k < kPairs; ++k) {
+        const int y = kFirstRowTop + k * kRowStep;
+        LedRow& row = rows_[static_cast<std::size_t>(k)];
+        row.name = MakeEdit(IndicatorBox, Numbered("LEDName", k + 1).c_str(), "", {8, y, 185, 20});
+        connect(row.name, &QLineEdit::textChanged, this,
+                [this, k](const QString& text) { editor_.LedNameChanged(k, qt::ToCp1251(text)); });
+        row.set = MakeButton(IndicatorBox, Numbered("SetLED", k + 1).c_str(), "SET", {200, y, 49, 20});
+        connect(row.set, &QPushButton::clicked, this, [this, k] { editor_.SetLedFunction(k); });
+        row.function = MakeLabel(IndicatorBox, Numbered("LEDFname", k + 1).c_str(), kNoFunctionLabel, {264, y + 3, 240, 14});
+    }
+    auto* ok = MakeButton(IndicatorBox, "Button18", "OK", {424, 18, 81, 25});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        editor_.StoreBlock();
+        ctx_.HideBox(IndicatorBox);
+    });
+}
+
+void IndicationBoxes::PrepareClicked() {
+    if (!editor_.PrepareBlock()) return; // too few free LEDs: the chooser stays open
+    ShowBlock();
+    Ind_type->hide();
+    ctx_.ShowBox(IndicatorBox, true);
+}
+
+void IndicationBoxes::Opened() {
+    const bool found = editor_.Open(SelectedLine(Ind_list));
+    ShowBlock(); // the lower rows hide even when the line names no block
+    if (found) ctx_.ShowBox(IndicatorBox, true);
+}
+
+void IndicationBoxes::ShowBlock() {
+    const BlockDraft& block = editor_.Draft();
+    ShowText(Led_group_name, block.groupName);
+    ShowText(LED_Adr, editor_.AddressText());
+    for (int k = 0; k < kPairs; ++k) {
+        LedRow& row = rows_[static_cast<std::size_t>(k)];
+        const bool shown = editor_.RowShown(k);
+        if (shown) ShowText(row.name, block.ledNames[static_cast<std::size_t>(k)]);
+        row.name->setVisible(shown);
+        row.set->setVisible(shown);
+        row.function->setVisible(shown);
+    }
+    ShowLabels();
+}
+
+void IndicationBoxes::ShowLabels() {
+    for (int k = 0; k < kPairs; ++k)
+        rows_[static_cast<std::size_t>(k)].function->setText(
+            qt::FromCp1251(editor_.Labels()[static_cast<std::size_t>(k)]));
+}
+
+void IndicationBoxes::RefreshIndicatorList() { FillList(Ind_list, IndicatorListNames(ctx_.project)); }
+
+void IndicationBoxes::FunctionChanged(FunctionOwner owner, const std::string&, bool) {
+    editor_.FunctionChanged(owner);
+    if (owner == FunctionOwner::Indicator) ShowLabels();
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,70 @@
+#include "gui/objects/KeyBoxes.hpp"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/objects/ControlKeys.hpp"
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+KeyBoxes::KeyBoxes(AppContext& ctx)
+    : QObject(ctx.Box("KeyBox")), ctx_(ctx), editor_(ctx.project, ctx.views), keylistbox(ctx.Box("keylistbox")),
+      KeyBox(ctx.Box("KeyBox")) {
+    BuildList();
+    BuildEditor();
+    ctx_.views.Add(this);
+}
+
+KeyBoxes::~KeyBoxes() { ctx_.views.Remove(this); }
+
+void KeyBoxes::BuildList() {
+    ListBox3 = MakeList(keylistbox, "ListBox3", {8, 24, 401, 233});
+    connect(ListBox3, &QListWidget::itemDoubleClicked, this, [this] {
+        if (editor_.Open(SelectedLine(ListBox3))) ShowEditor();
+    });
+    auto* newButton = MakeButton(keylistbox, "Button13", "New", {8, 264, 75, 25});
+    connect(newButton, &QPushButton::clicked, this, [this] {
+        if (editor_.New()) ShowEditor();
+    });
+    auto* deleteButton = MakeButton(keylistbox, "Button15", "Delete", {96, 264, 75, 25});
+    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox3)); });
+}
+
+void KeyBoxes::BuildEditor() {
+    MakeLabel(KeyBox, "Label18", "Name:", {8, 22, 40, 13});
+    Key_Name = MakeEdit(KeyBox, "Key_Name", "", {48, 18, 121, 21});
+    connect(Key_Name, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.NameChanged(qt::ToCp1251(text)); });
+    MakeLabel(KeyBox, "Label19", "ID (Byte):", {8, 46, 64, 13});
+    Key_byte = MakeEdit(KeyBox, "Key_byte", "0", {80, 42, 89, 21});
+    Key_byte->setReadOnly(true);
+    connect(Key_byte, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.ByteChanged(qt::ToCp1251(text)); });
+    MakeLabel(KeyBox, "Label20", "ID (Bit):", {8, 70, 64, 13});
+    Key_bit = MakeEdit(KeyBox, "Key_bit", "0", {80, 66, 89, 21});
+    Key_bit->setReadOnly(true);
+    connect(Key_bit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.BitChanged(qt::ToCp1251(text)); });
+    auto* ok = MakeButton(KeyBox, "Button14", "OK", {51, 92, 75, 25});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (editor_.Ok()) ctx_.HideBox(KeyBox);
+    });
+}
+
+void KeyBoxes::ShowEditor() {
+    ctx_.ShowBox(KeyBox, true);
+    ShowText(Key_byte, editor_.ByteText());
+    ShowText(Key_bit, editor_.BitText());
+    ShowText(Key_Name, editor_.PendingName());
+}
+
+void KeyBoxes::RefreshKeyLists() { FillList(ListBox3, KeyListNames(ctx_.project)); }
+
+} // namespace kiv::gui

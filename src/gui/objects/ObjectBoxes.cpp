@@ -1,0 +1,20 @@
+#include "gui/objects/ObjectBoxes.hpp"
+
+#include "gui/objects/AspectBox.hpp"
+#include "gui/objects/DeviceBoxes.hpp"
+#include "gui/objects/FeedbackBoxes.hpp"
+#include "gui/objects/IndicationBoxes.hpp"
+#include "gui/objects/KeyBoxes.hpp"
+
+namespace kiv::gui {
+
+void InstallObjectBoxes(AppContext& ctx) {
+    // The aspects come first: the signal box copies its type names.
+    auto* aspects = new AspectBox(ctx);
+    new DeviceBoxes(ctx, aspects->TypeChooser());
+    new FeedbackBoxes(ctx);
+    new KeyBoxes(ctx);
+    new IndicationBoxes(ctx);
+}
+
+} // namespace kiv::gui

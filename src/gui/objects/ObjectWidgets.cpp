@@ -1,0 +1,98 @@
+#include "gui/objects/ObjectWidgets.hpp"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "qtio/Text.hpp"
+
+namespace kiv::gui::objects {
+namespace {
+
+template <class T>
+T* Named(T* widget, const char* name, QRect place) {
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+} // namespace
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    return Named(new QLabel(text, parent), name, place);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect place) {
+    return Named(new QLineEdit(text, parent), name, place);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    return Named(new QPushButton(text, parent), name, place);
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, QRect place) {
+    return Named(new QRadioButton(text, parent), name, place);
+}
+
+QListWidget* MakeList(QWidget* parent, const char* name, QRect place) {
+    return Named(new QListWidget(parent), name, place);
+}
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, QPoint topLeft, int rows,
+                       const std::vector<int>& columnSteps, int rowStep, int frame) {
+    const int columns = static_cast<int>(columnSteps.size());
+    auto* grid = new QTableWidget(rows, columns, parent);
+    grid->setObjectName(name);
+    grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->setLineWidth(frame);
+    grid->setTextElideMode(Qt::ElideNone); // a long text is cut at the cell's edge
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(false);
+    for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    grid->verticalHeader()->setDefaultSectionSize(rowStep);
+    int width = 0;
+    for (int c = 0; c < columns; ++c) {
+        grid->setColumnWidth(c, columnSteps[static_cast<std::size_t>(c)]);
+        width += columnSteps[static_cast<std::size_t>(c)];
+    }
+    for (int r = 0; r < rows; ++r) {
+        grid->setRowHeight(r, rowStep);
+        for (int c = 0; c < columns; ++c) grid->setItem(r, c, new QTableWidgetItem);
+    }
+    grid->setGeometry(topLeft.x(), topLeft.y(), width + 2 * frame, rows * rowStep + 2 * frame);
+    return grid;
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const std::string& cp1251) {
+    if (QTableWidgetItem* item = grid->item(row, column)) item->setText(qt::FromCp1251(cp1251));
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& lines) {
+    list->clear();
+    for (const std::string& line : lines) list->addItem(qt::FromCp1251(line));
+}
+
+std::optional<std::string> SelectedLine(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    if (!item || !item->isSelected()) return std::nullopt;
+    return qt::ToCp1251(item->text());
+}
+
+void ShowText(QLineEdit* edit, const std::string& cp1251) {
+    const QString text = qt::FromCp1251(cp1251);
+    if (edit->text() != text) edit->setText(text);
+}
+
+} // namespace kiv::gui::objects

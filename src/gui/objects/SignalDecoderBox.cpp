@@ -1,0 +1,87 @@
+#include "gui/objects/SignalDecoderBox.hpp"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const QComboBox* types)
+    : QObject(ctx.Box("SignalBox")), ctx_(ctx), editor_(editor), SignalBox(ctx.Box("SignalBox")) {
+    MakeLabel(SignalBox, "Label4", "Name:", {8, 22, 76, 13});
+    sig_name = MakeEdit(SignalBox, "sig_name", "", {88, 18, 153, 21});
+    connect(sig_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.SignalNameChanged(qt::ToCp1251(text)); });
+    connect(sig_name, &QLineEdit::returnPressed, this, [this] { editor_.SignalNameEnter(); });
+
+    MakeLabel(SignalBox, "Label2", "DCC Address:", {8, 46, 76, 13});
+    Signal_address = MakeEdit(SignalBox, "Signal_address", "128", {88, 42, 65, 21});
+    connect(Signal_address, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.SignalAddressChanged(qt::ToCp1251(text)); });
+
+    MakeLabel(SignalBox, "Label3", "Signal Type:", {8, 70, 76, 13});
+    Signal_type = new QComboBox(SignalBox);
+    Signal_type->setObjectName("Signal_type");
+    Signal_type->setGeometry(88, 66, 113, 21);
+    Signal_type->setEditable(true);
+    Signal_type->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i < types->count(); ++i) Signal_type->addItem(types->itemText(i));
+    Signal_type->setCurrentIndex(-1);
+    Signal_type->setEditText("---");
+    connect(Signal_type, &QComboBox::activated, this,
+            [this](int index) { TypeChanged(index, Signal_type->itemText(index)); });
+    connect(Signal_type->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { TypeChanged(-1, text); });
+
+    MakeLabel(SignalBox, "Label21", "Fn.Name:", {209, 78, 60, 13});
+    rows_ = DecoderRows::Build(SignalBox, "Sig_grid", "SetSignalF", "SigName", 94);
+    for (int n = 0; n < kOutputsPerDevice; ++n)
+        connect(rows_.set[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
+                [this, n] { editor_.SetSignalFunction(n); });
+
+    auto* ok = MakeButton(SignalBox, "sig_ok", "OK", {296, 40, 81, 25});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        editor_.StoreSignal();
+        ctx_.HideBox(SignalBox);
+    });
+}
+
+void SignalDecoderBox::TypeChanged(int index, const QString& text) {
+    editor_.SignalTypeChanged(index, qt::ToCp1251(text));
+    ShowType();
+    ShowText(sig_name, editor_.Signal().name);
+    rows_.ShowRows(editor_.Signal().rows);
+}
+
+void SignalDecoderBox::ShowType() {
+    const SignalFields& s = editor_.Signal();
+    const QString text = qt::FromCp1251(s.typeText);
+    const QSignalBlocker quiet(Signal_type);
+    if (Signal_type->currentIndex() != s.type) Signal_type->setCurrentIndex(s.type);
+    if (Signal_type->currentText() != text) Signal_type->setEditText(text);
+}
+
+void SignalDecoderBox::Show() {
+    const SignalFields& s = editor_.Signal();
+    ShowText(sig_name, s.name);
+    ShowText(Signal_address, s.address);
+    ShowType();
+    rows_.ShowRows(s.rows);
+    ShowLabels();
+}
+
+void SignalDecoderBox::ShowLabels() {
+    rows_.ShowLabels(editor_.Signal().labels);
+    for (int n = 0; n < kOutputsPerDevice; ++n)
+        rows_.set[static_cast<std::size_t>(n)]->setEnabled(editor_.OutputSettable(n));
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,91 @@
+#include "gui/objects/TurnoutDecoderBox.hpp"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+namespace kiv::gui {
+
+using namespace objects;
+
+TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
+    : QObject(ctx.Box("TSBox")), ctx_(ctx), editor_(editor), TSBox(ctx.Box("TSBox")) {
+    MakeLabel(TSBox, "Label7", "Name:", {8, 22, 76, 13});
+    ts_name = MakeEdit(TSBox, "ts_name", "", {88, 18, 153, 21});
+    connect(ts_name, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.TurnoutNameChanged(qt::ToCp1251(text)); });
+    connect(ts_name, &QLineEdit::returnPressed, this, [this] { editor_.TurnoutNameEnter(); });
+
+    MakeLabel(TSBox, "Label5", "DCC Address:", {8, 46, 76, 13});
+    ts_address = MakeEdit(TSBox, "ts_address", "128", {88, 42, 65, 21});
+    connect(ts_address, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.TurnoutAddressChanged(qt::ToCp1251(text)); });
+
+    MakeLabel(TSBox, "Label24", "Fn.Name:", {209, 54, 60, 13});
+    rows_ = DecoderRows::Build(TSBox, "TsGrid", "setts", "TsName", 70);
+    for (int n = 0; n < kOutputsPerDevice; ++n)
+        connect(rows_.set[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
+                [this, n] { editor_.SetTurnoutFunction(n); });
+    connect(rows_.grid, &QTableWidget::cellClicked, this, [this](int row, int) { RowSelected(row); });
+    // Keyboard moves select rows too; the first current cell a grid takes on focus does not.
+    connect(rows_.grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (previousRow >= 0) RowSelected(row);
+    });
+
+    TsEdit = MakeEdit(TSBox, "TsEdit", "", {DecoderRows::CellLeft(), 0, DecoderRows::kCellWidth, DecoderRows::kRowStep - 1});
+    TsEdit->setFrame(false);
+    TsEdit->hide();
+    connect(TsEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.TurnoutEditChanged(qt::ToCp1251(text)); });
+    connect(TsEdit, &QLineEdit::returnPressed, this, [this] {
+        editor_.TurnoutEditEnter();
+        rows_.ShowRows(editor_.Turnout().rows);
+        ShowEdit();
+    });
+
+    auto* ok = MakeButton(TSBox, "ts_ok", "OK", {296, 40, 81, 25});
+    connect(ok, &QPushButton::clicked, this, [this] {
+        editor_.StoreTurnout();
+        ctx_.HideBox(TSBox);
+    });
+}
+
+void TurnoutDecoderBox::RowSelected(int row) {
+    editor_.TurnoutRowSelected(row);
+    ShowEdit();
+}
+
+void TurnoutDecoderBox::ShowEdit() {
+    const TurnoutFields& t = editor_.Turnout();
+    if (t.editRow < 0) {
+        TsEdit->hide();
+        return;
+    }
+    TsEdit->move(DecoderRows::CellLeft(), DeviceEditor::TsEditTop(rows_.top, t.editRow));
+    TsEdit->setText(qt::FromCp1251(t.editText));
+    TsEdit->show();
+    TsEdit->raise();
+    TsEdit->setFocus();
+}
+
+void TurnoutDecoderBox::Show() {
+    const TurnoutFields& t = editor_.Turnout();
+    ShowText(ts_name, t.name);
+    ShowText(ts_address, t.address);
+    rows_.ShowRows(t.rows);
+    ShowLabels();
+    ShowEdit();
+}
+
+void TurnoutDecoderBox::ShowLabels() {
+    rows_.ShowLabels(editor_.Turnout().labels);
+    for (int n = 0; n < kOutputsPerDevice; ++n)
+        rows_.set[static_cast<std::size_t>(n)]->setEnabled(editor_.OutputSettable(n));
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,52 @@
+#include "gui/shell/BoxFrame.hpp"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxTable.hpp"
+#include "gui/shell/FramedBox.hpp"
+
+namespace kiv::gui {
+namespace {
+
+QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, int fromRight) {
+    auto* button = new QPushButton(caption, box);
+    button->setObjectName(name);
+    button->setGeometry(box->width() - fromRight, 0, kBoxButtonSize, kBoxButtonSize);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
+    auto* box = new FramedBox(spec.caption, parent);
+    box->setObjectName(spec.name);
+    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    // A box draws its own background so that boxes stacked on each other hide what lies
+    // beneath, as overlapping windows do.
+    box->setAutoFillBackground(true);
+    box->hide();
+    if (spec.closeButton) {
+        QPushButton* close = CornerButton(box, spec.closeButton, "X", kCloseButtonFromRight);
+        QObject::connect(close, &QPushButton::clicked, box, [&ctx, box] { ctx.HideBox(box); });
+    }
+    if (spec.helpButton) {
+        QPushButton* help = CornerButton(box, spec.helpButton, "?", kHelpButtonFromRight);
+        const std::string topic = spec.helpTopic;
+        QObject::connect(help, &QPushButton::clicked, box, [&ctx, topic] { ctx.views.ShowHelp(topic); });
+    }
+    return box;
+}
+
+QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec) {
+    auto* box = new FramedBox(spec.caption, parent);
+    box->setObjectName(spec.name);
+    if (spec.width > 0) box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    box->setAutoFillBackground(true);
+    box->hide();
+    return box;
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,42 @@
+#include "gui/shell/HelpView.hpp"
+
+#include "core/model/KivError.hpp"
+#include "core/shell/Help.hpp"
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace kiv::gui {
+
+HelpView::HelpView(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), box_(box) {
+    helpText_ = new QPlainTextEdit(box_);
+    helpText_->setObjectName("HelpText");
+    helpText_->setGeometry(8, 18, 449, 313);
+    helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The user may type into it; nothing typed is ever kept.
+    if (auto* close = box_->findChild<QPushButton*>("Help_close")) close->raise();
+    ctx_.views.Add(this);
+}
+
+HelpView::~HelpView() { ctx_.views.Remove(this); }
+
+void HelpView::ShowHelp(const std::string& topic) {
+    std::vector<std::string> lines;
+    try {
+        lines = ReadHelp(topic);
+    } catch (const KivError& e) {
+        ctx_.views.ShowMessage(e.text());
+        return;
+    }
+    QStringList text;
+    for (const std::string& line : lines)
+        text << qt::FromCp1251(line);
+    helpText_->setPlainText(text.join('\n'));
+    ctx_.ShowBox(box_, true);
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,73 @@
+#include "gui/shell/LanguageLoader.hpp"
+
+#include "gui/shell/AppContext.hpp"
+#include "qtio/Text.hpp"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace kiv::gui {
+namespace {
+
+constexpr const char* kFilter = "Language files|*.lng";
+
+void SetCaption(QObject* control, const QString& text) {
+    if (auto* box = qobject_cast<QGroupBox*>(control))
+        box->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setText(text); // a menu's own action carries the menu's title
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // Only the shown text changes; the list of entries stays.
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setPlaceholderText(text);
+    }
+}
+
+} // namespace
+
+LanguageLoader::LanguageLoader(AppContext& ctx) : QObject(ctx.window), ctx_(ctx) {
+    ctx_.LoadLanguage = [this](const std::string& path) { LoadLanguage(path); };
+    if (auto* item = ctx_.window->findChild<QAction*>("Language1"))
+        connect(item, &QAction::triggered, this, [this] { ChooseFile(); });
+}
+
+LanguageLoader::~LanguageLoader() { ctx_.LoadLanguage = nullptr; }
+
+void LanguageLoader::ChooseFile() {
+    const QString path = ctx_.RunOpenDialog("Lng_Dlg", kFilter);
+    if (path.isEmpty()) return;
+    ctx_.Guarded([&] { LoadLanguage(qt::ToCp1251(path)); });
+}
+
+void LanguageLoader::LoadLanguage(const std::string& path) {
+    ctx_.LanguageFile = path;
+    const QByteArray fileName = QFile::encodeName(qt::FromCp1251(path));
+    Apply(ReadLanguageFile(fileName.toStdString()));
+}
+
+void LanguageLoader::Apply(const LanguageTexts& texts) {
+    QMainWindow* window = ctx_.window;
+    for (const LanguageCaption& caption : texts.captions) {
+        const QString text = qt::FromCp1251(caption.text);
+        for (QObject* control : window->findChildren<QObject*>(QString::fromLatin1(caption.control)))
+            SetCaption(control, text);
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>(kInputTypeCombo)) {
+        combo->clear();
+        for (const std::string& item : texts.inputTypes)
+            combo->addItem(qt::FromCp1251(item));
+    }
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,34 @@
+// Language files in the window: Options > Program Settings > Language picks one with the
+// Lng_Dlg dialog, and the start-up applies the remembered one through ctx.LoadLanguage.
+#pragma once
+
+#include "core/shell/Language.hpp"
+
+#include <QObject>
+#include <string>
+
+namespace kiv::gui {
+
+struct AppContext;
+
+class LanguageLoader final : public QObject {
+  public:
+    explicit LanguageLoader(AppContext& ctx);
+    ~LanguageLoader() override;
+
+    // Remembers `path` (Windows-1251, as the settings file holds it) as the language
+    // file, then applies the file. A file that cannot be read throws KivError and
+    // changes no caption; the path stays remembered.
+    void LoadLanguage(const std::string& path);
+
+    // Sets the captions on every control of the window (floating boxes included) that
+    // bears a form name of the line order; controls that do not exist are passed over.
+    void Apply(const LanguageTexts& texts);
+
+  private:
+    void ChooseFile();
+
+    AppContext& ctx_;
+};
+
+} // namespace kiv::gui

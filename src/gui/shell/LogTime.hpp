@@ -1,0 +1,17 @@
+// The time stamp of a log line: the time of day in the user's long time format, without
+// the time zone that Qt's long formats carry.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <string>
+
+namespace kiv::gui {
+
+QString LongTimeText(const QLocale& locale, const QTime& time);
+
+// The log's clock: now, in the system locale, as Windows-1251 bytes.
+std::string LongTimeNow();
+
+} // namespace kiv::gui

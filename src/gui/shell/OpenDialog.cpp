@@ -1,0 +1,28 @@
+#include "gui/shell/OpenDialog.hpp"
+
+#include <QFileDialog>
+#include <QStringList>
+
+namespace kiv::gui {
+
+QStringList NameFilters(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
+    return filters;
+}
+
+QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setObjectName(dialogName);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(NameFilters(filter));
+    // The user sees the description alone, as the filter names it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setDirectory(QDir::current());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace kiv::gui

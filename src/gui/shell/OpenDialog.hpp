@@ -1,0 +1,17 @@
+// The window's file-open dialogs, made when they are used.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kiv::gui {
+
+// "Description|*.ext|Other|*.o" as the dialog's name filters, "Description (*.ext)".
+QStringList NameFilters(const QString& filter);
+
+// Runs a modal open dialog named `dialogName` that shows the descriptions of `filter`;
+// returns the chosen file, empty when cancelled.
+QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString& filter);
+
+} // namespace kiv::gui

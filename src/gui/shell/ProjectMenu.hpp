@@ -1,0 +1,34 @@
+// The File menu, Project > Name and Project > Compile, with the project name box.
+#pragma once
+
+#include <QObject>
+
+class QGroupBox;
+class QLineEdit;
+
+namespace kiv::gui {
+
+struct AppContext;
+
+class ProjectMenu final : public QObject {
+public:
+    explicit ProjectMenu(AppContext& ctx);
+
+    void NewProject1Click();
+    void Name1Click();
+    void Name_OKClick();
+    void Open1Click();
+    void Save1Click();
+    void Exit1Click();
+    void Compile1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override; // Escape in the name field
+
+private:
+    AppContext& ctx_;
+    QGroupBox* NameBox = nullptr;
+    QLineEdit* Project_name = nullptr;
+};
+
+} // namespace kiv::gui

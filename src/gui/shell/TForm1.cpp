@@ -1,0 +1,121 @@
+#include "gui/shell/TForm1.hpp"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+#include <iterator>
+
+#include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxDocking.hpp"
+#include "gui/shell/BoxFrame.hpp"
+#include "gui/shell/BoxTable.hpp"
+#include "gui/shell/DesignedFont.hpp"
+#include "gui/shell/Installers.hpp"
+#include "gui/shell/LogView.hpp"
+#include "gui/shell/MainMenu.hpp"
+#include "gui/shell/MenuIcons.hpp"
+#include "gui/shell/OpenDialog.hpp"
+#include "gui/shell/ProjectMenu.hpp"
+#include "gui/shell/SettingsStep.hpp"
+#include "gui/shell/WindowViews.hpp"
+
+namespace kiv::gui {
+namespace {
+
+constexpr const char* kTitle = "KIV Configurator V0.9.2Beta";
+
+QTimer* WindowTimer(QObject* window, const char* name, int intervalMs) {
+    auto* timer = new QTimer(window);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+TForm1::TForm1(MessageLog::TimeSource clock) : ctx_(std::make_unique<AppContext>(std::move(clock))) {
+    setObjectName("Form1");
+    ctx_->window = this;
+    ctx_->openDialog = [this](const char* name, const QString& filter) { return RunFileOpenDialog(this, name, filter); };
+    setFont(DesignedFont());
+    setWindowIcon(WindowIcon());
+    BuildControls();
+    StartUp();
+}
+
+TForm1::~TForm1() {
+    Shutdown();
+    ctx_->views.Remove(views_.get());
+    DeleteBoxes();
+}
+
+void TForm1::BuildControls() {
+    BuildMainMenu(this);
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    setCentralWidget(client);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    layout()->activate(); // the client area has its designed size before the window is shown
+
+    // The log first, so that boxes opened over it lie above it.
+    log_ = new LogView(client, ctx_->log);
+    views_ = std::make_unique<WindowViews>(this, log_->HintLabel());
+    ctx_->views.Add(views_.get());
+
+    for (const BoxSpec& spec : BoxTable()) CreateBox(client, spec, *ctx_);
+    for (const NestedBoxSpec& spec : NestedBoxTable()) CreateNestedBox(ctx_->Box(spec.parent), spec);
+
+    WindowTimer(this, "RAM_RefTimer", 500);
+    WindowTimer(this, "SimTimer", 250);
+}
+
+void TForm1::StartUp() {
+    AppContext& c = *ctx_;
+    // The project's constructor has emptied every table, the module table and the panel
+    // grid and defined the two system timers.
+    c.log.ClearLog();
+    c.project.ProjectName = kNoProjectName;
+    c.views.SetCaption(c.project.ProjectName);
+    c.log.AddLog(kTitle, LogColour::Black);
+
+    docking_ = new BoxDocking(c);
+    WireBoxMenuItems(c);
+    new ProjectMenu(c); // lives as a child of the name box
+    InstallBoxContents(c);
+    c.views.RefreshFunctionLists();
+    ApplySettingsStep(c);
+}
+
+void TForm1::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    ShutdownStep(*ctx_);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QRect outer = frameGeometry();
+    log_->Place(outer.height(), outer.width());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The window's own close control and File > Exit end the program the same way.
+    Shutdown();
+    event->accept();
+}
+
+void TForm1::DeleteBoxes() {
+    // The boxes' controllers unregister from the context when they die, so they must die
+    // while the context still lives: before the members, not with the window's children.
+    delete takeCentralWidget();
+    const QObjectList children = this->children();
+    const QObject* keep[] = {layout(), menuBar()};
+    for (QObject* child : children)
+        if (std::find(std::begin(keep), std::end(keep), child) == std::end(keep)) delete child;
+}
+
+} // namespace kiv::gui

@@ -1,0 +1,49 @@
+// The main window. Building it runs the start-up sequence: boxes, menus, the log, each
+// subsystem's contents, then the settings; closing it runs the shutdown.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "core/shell/MessageLog.hpp"
+
+namespace kiv::gui {
+
+struct AppContext;
+class BoxDocking;
+class LogView;
+class WindowViews;
+
+class TForm1 final : public QMainWindow {
+public:
+    static constexpr int kClientWidth = 959;
+    static constexpr int kClientHeight = 559;
+
+    // `clock` stamps the log lines; tests pass a fixed one.
+    explicit TForm1(MessageLog::TimeSource clock);
+    ~TForm1() override;
+
+    AppContext& ctx() { return *ctx_; }
+    QWidget* ClientArea() const { return centralWidget(); }
+    BoxDocking& Docking() { return *docking_; }
+
+    // Port closed, settings written; runs once, at the first close or at destruction.
+    void Shutdown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void StartUp();
+    void DeleteBoxes();
+
+    std::unique_ptr<AppContext> ctx_;
+    std::unique_ptr<WindowViews> views_;
+    LogView* log_ = nullptr;
+    BoxDocking* docking_ = nullptr;
+    bool shutDown_ = false;
+};
+
+} // namespace kiv::gui

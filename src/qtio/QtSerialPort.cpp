@@ -1,0 +1,109 @@
+#include "qtio/QtSerialPort.hpp"
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <algorithm>
+
+#include "qtio/Text.hpp"
+
+namespace kiv::qt {
+
+QtSerialPort::QtSerialPort() : port_(std::make_unique<QSerialPort>()) {}
+
+QtSerialPort::~QtSerialPort() = default;
+
+bool QtSerialPort::ApplyLineSettings() {
+    bool ok = port_->setBaudRate(QSerialPort::Baud38400);
+    ok = ok && port_->setDataBits(QSerialPort::Data8);
+    ok = ok && port_->setParity(QSerialPort::NoParity);
+    ok = ok && port_->setStopBits(QSerialPort::OneStop);
+    ok = ok && port_->setFlowControl(QSerialPort::NoFlowControl);
+    return ok;
+}
+
+bool QtSerialPort::Open(const std::string& name) {
+    port_->setPortName(FromCp1251(name));
+    // Settings given before opening are applied by the open itself, so the line never
+    // runs at another speed.
+    ApplyLineSettings();
+    return port_->open(QIODevice::ReadWrite);
+}
+
+bool QtSerialPort::Configure() {
+    if (!port_->isOpen()) return false;
+    const bool ok = ApplyLineSettings();
+    // The system raises both lines on open; the controller must see them low until the
+    // first exchange. Devices without modem lines refuse this, which changes nothing.
+    port_->setDataTerminalReady(false);
+    port_->setRequestToSend(false);
+    port_->clearError();
+    return ok;
+}
+
+void QtSerialPort::Close() {
+    if (port_->isOpen()) port_->close();
+}
+
+bool QtSerialPort::SetDtr(bool on) {
+    if (!port_->isOpen()) return false;
+    const bool ok = port_->setDataTerminalReady(on);
+    port_->clearError();
+    return ok;
+}
+
+std::optional<bool> QtSerialPort::Dsr() {
+    if (!port_->isOpen()) return std::nullopt;
+    port_->clearError();
+    const QSerialPort::PinoutSignals lines = port_->pinoutSignals();
+    if (port_->error() != QSerialPort::NoError) {
+        port_->clearError();
+        return std::nullopt;
+    }
+    return lines.testFlag(QSerialPort::DataSetReadySignal);
+}
+
+bool QtSerialPort::Purge() {
+    if (!port_->isOpen()) return false;
+    return port_->clear(QSerialPort::AllDirections);
+}
+
+bool QtSerialPort::Write(const std::string& bytes) {
+    if (!port_->isOpen()) return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (port_->write(bytes.data(), size) != size) return false;
+    // Without an event loop the bytes leave only while we wait for them: 1 ms per byte
+    // plus 50 ms, the write time-out of the line.
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 limit = size + 50;
+    while (port_->bytesToWrite() > 0) {
+        const qint64 left = limit - timer.elapsed();
+        if (left <= 0 || !port_->waitForBytesWritten(static_cast<int>(left))) break;
+    }
+    return port_->bytesToWrite() == 0;
+}
+
+std::string QtSerialPort::Read(std::size_t room, ReadTimeouts timeouts) {
+    std::string out;
+    if (!port_->isOpen()) return out;
+    auto take = [&] {
+        const QByteArray got = port_->read(static_cast<qint64>(room - out.size()));
+        out.append(got.constData(), static_cast<std::size_t>(got.size()));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    take();
+    // The total time-out runs from the start; the gap between two bytes may not exceed
+    // the inter-byte time-out once the first byte has come.
+    while (out.size() < room) {
+        const qint64 left = timeouts.totalMs - timer.elapsed();
+        if (left <= 0) break;
+        const qint64 wait = out.empty() ? left : std::min<qint64>(left, timeouts.interByteMs);
+        if (!port_->waitForReadyRead(static_cast<int>(wait))) break;
+        take();
+    }
+    port_->clearError();
+    return out;
+}
+
+} // namespace kiv::qt

@@ -1,0 +1,35 @@
+// A real serial port through Qt, with the link's fixed line settings: 38400 baud, 8 data
+// bits, no parity, 1 stop bit, no flow control; DTR and RTS are dropped after opening
+// and only the link raises DTR, around each exchange.
+#pragma once
+
+#include <memory>
+
+#include "core/link/SerialPort.hpp"
+
+class QSerialPort;
+
+namespace kiv::qt {
+
+class QtSerialPort final : public SerialPort {
+public:
+    QtSerialPort();
+    ~QtSerialPort() override;
+
+    // `name` as the system lists it ("ttyUSB0", "COM3") or a device path.
+    bool Open(const std::string& name) override;
+    bool Configure() override;
+    void Close() override;
+    bool SetDtr(bool on) override;
+    std::optional<bool> Dsr() override;
+    bool Purge() override;
+    bool Write(const std::string& bytes) override;
+    std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+
+private:
+    bool ApplyLineSettings();
+
+    std::unique_ptr<QSerialPort> port_;
+};
+
+} // namespace kiv::qt

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# kivc new / resave: the file New leaves, byte-exact round trips, and the exit codes of a
+# load that stops and of a file that cannot be read.
+# usage: project_files.sh KIVC SOURCE_DIR
+set -euo pipefail
+kivc=$(realpath "$1")
+src=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# New: 3524 lines, each ending in CR LF, and the log line on standard output.
+out=$("$kivc" new new.kiv) || fail "kivc new exited $?"
+[ "$out" = $'green\tSaving to new.kiv' ] || fail "kivc new printed: $out"
+[ "$(wc -l < new.kiv)" -eq 3524 ] || fail "new.kiv has $(wc -l < new.kiv) lines"
+[ "$(grep -c $'\r$' new.kiv)" -eq 3524 ] || fail "not every line of new.kiv ends in CR LF"
+[ "$(tail -c 2 new.kiv | od -An -tx1 | tr -d ' ')" = "0d0a" ] || fail "new.kiv does not end in CR LF"
+
+# Resave gives back the same bytes, for the empty project and for one with every kind of
+# record and Cyrillic names; the Cyrillic output path comes out in UTF-8.
+"$kivc" resave new.kiv new2.kiv > /dev/null || fail "resave of new.kiv exited $?"
+cmp -s new.kiv new2.kiv || fail "resave of new.kiv changed it"
+out=$("$kivc" resave "$src/tests/fixtures/rich.kiv" "станция.kiv") || fail "resave of rich.kiv exited $?"
+expected=$'green\tLoading project '"$src/tests/fixtures/rich.kiv"$'\ngreen\tSaving to станция.kiv'
+[ "$out" = "$expected" ] || fail "resave of rich.kiv printed: $out"
+cmp -s "$src/tests/fixtures/rich.kiv" "станция.kiv" || fail "resave of rich.kiv changed it"
+
+# A load that stops: exit 1, the red line, and no output file.
+sed '2s/.*/[INFO]\r/' new.kiv > broken.kiv
+set +e
+out=$("$kivc" resave broken.kiv out.kiv 2> err.txt)
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || fail "resave of a broken file exited $rc"
+[ "$out" = $'green\tLoading project broken.kiv\nred\tCan`t Find INFO Section' ] || fail "broken file printed: $out"
+[ ! -e out.kiv ] || fail "a stopped load still wrote out.kiv"
+
+# A missing file: the message-box failure on standard error, exit 2.
+set +e
+"$kivc" resave missing.kiv out.kiv > out.txt 2> err.txt
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "resave of a missing file exited $rc"
+[ "$(cat err.txt)" = "kivc: File not found" ] || fail "missing file reported: $(cat err.txt)"
+[ ! -e out.kiv ] || fail "a missing input still wrote out.kiv"
+
+echo "project_files: ok"

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/link/ComLink.hpp"
+#include "core/link/FakeLine.hpp"
+#include "core/link/LinkTexts.hpp"
+#include "core/link/Uploader.hpp"
+#include "core/link/VirtualController.hpp"
+#include "core/link/VirtualPort.hpp"
+
+namespace kiv {
+namespace {
+
+using test::Lines;
+
+// The simulated controller, except that the reply to one frame (counted from 1) is lost.
+class LossyPort final : public SerialPort {
+public:
+    LossyPort(VirtualController& controller, int lostFrame) : inner_(controller), lost_(lostFrame) {}
+    bool Open(const std::string& name) override { return inner_.Open(name); }
+    bool Configure() override { return inner_.Configure(); }
+    void Close() override { inner_.Close(); }
+    bool SetDtr(bool on) override { return inner_.SetDtr(on); }
+    std::optional<bool> Dsr() override { return inner_.Dsr(); }
+    bool Purge() override { return inner_.Purge(); }
+    bool Write(const std::string& bytes) override {
+        ++frames_;
+        return inner_.Write(bytes);
+    }
+    std::string Read(std::size_t room, ReadTimeouts t) override {
+        std::string reply = inner_.Read(room, t);
+        return frames_ == lost_ ? std::string() : reply;
+    }
+
+private:
+    VirtualPort inner_;
+    int lost_;
+    int frames_ = 0;
+};
+
+std::string WriteImage(const std::string& name, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+struct UploadTest : ::testing::Test {
+    ManualClock clock;
+    test::RecordingViews views;
+    MessageLog log = test::MakeLog();
+    std::string portName;
+    VirtualController controller;
+    int lostFrame = 0;
+    ComLink link{log, views, clock,
+                 [this](const std::string&) { return std::make_unique<LossyPort>(controller, lostFrame); }, portName};
+    Uploader uploader{link};
+    std::vector<int> progress;
+
+    UploadResult Upload(const std::string& path) {
+        return uploader.UploadImage(path, [this](int v) { progress.push_back(v); });
+    }
+};
+
+TEST(Acknowledged, NeedsOkAtBytesTwoAndThreeOfTenOrMore) {
+    struct Case {
+        std::string reply;
+        bool ack;
+    };
+    const Case cases[] = {
+        {"@UOK000000", true},         {std::string("\0\0OK\0\0\0\0\0\0", 10), true},
+        {"@UOK00000", false},         {"@Uok000000", false},
+        {"OK@U000000", false},        {"", false},
+        {"@UOk000000", false},        {"@UOK" + std::string(36, 'x'), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Acknowledged(c.reply), c.ack) << c.reply;
+}
+
+TEST_F(UploadTest, AWholeUploadFillsProgramMemoryWithTheImage) {
+    // Bytes beyond the first 5120 are never sent.
+    const std::string path = WriteImage("whole.bin", Uploader::kImageSize + 100);
+    ASSERT_TRUE(link.OpenPort("SIM"));
+    const std::int64_t sleptBefore = clock.SleptMs();
+
+    EXPECT_EQ(Upload(path), UploadResult::Done);
+
+    std::ifstream in(path, std::ios::binary);
+    std::string image(Uploader::kImageSize, '\0');
+    in.read(image.data(), Uploader::kImageSize);
+    const auto& memory = controller.ProgramMemory();
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), image);
+    EXPECT_EQ(controller.FrameCount(), 242);
+    EXPECT_EQ(controller.Restarts(), 1);
+
+    ASSERT_EQ(progress.size(), 161u);
+    for (int i = 0; i <= 160; ++i) EXPECT_EQ(progress[i], i);
+    const std::vector<std::string> lines = {"Stopping F_UPADTE Proces...", "Resetting target..."};
+    EXPECT_EQ(Lines(log), lines);
+    EXPECT_EQ(log.Colour(0), LogColour::Black);
+    EXPECT_EQ(log.Colour(1), LogColour::Red);
+    EXPECT_EQ(clock.SleptMs() - sleptBefore, 241 * Uploader::kPauseMs);
+    EXPECT_FALSE(link.QuietNextFrame);
+    EXPECT_FALSE(link.Busy());
+}
+
+TEST_F(UploadTest, AMissingAcknowledgementStopsEverything) {
+    // Frame 10 is the third page's "@E": "@U", then three frames per page.
+    const std::string path = WriteImage("lost.bin", Uploader::kImageSize);
+    lostFrame = 10;
+    ASSERT_TRUE(link.OpenPort("SIM"));
+
+    EXPECT_EQ(Upload(path), UploadResult::CommunicationError);
+    EXPECT_EQ(progress.back(), 6);
+    EXPECT_EQ(controller.FrameCount(), 10);
+    EXPECT_EQ(controller.Restarts(), 0); // no "@R"
+    EXPECT_EQ(Lines(log).back(), "Communication Error!");
+    EXPECT_EQ(log.Colour(log.Count() - 1), LogColour::Red);
+    EXPECT_EQ(controller.Mode(), 1); // left in direct control
+}
+
+TEST_F(UploadTest, WithoutAPortTheFirstFrameFails) {
+    const std::string path = WriteImage("noport.bin", Uploader::kImageSize);
+    EXPECT_EQ(Upload(path), UploadResult::CommunicationError);
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(views.messages, std::vector<std::string>{PortUnavailableText()});
+    const std::vector<std::string> lines = {"Stopping F_UPADTE Proces...", "Communication Error!"};
+    EXPECT_EQ(Lines(log), lines);
+}
+
+TEST_F(UploadTest, AnUnreadableOrShortImageSendsNoPage) {
+    struct Case {
+        std::string path;
+    };
+    const Case cases[] = {{::testing::TempDir() + "no-such-image.bin"},
+                          {WriteImage("short.bin", Uploader::kImageSize - 1)}};
+    ASSERT_TRUE(link.OpenPort("SIM"));
+    for (const Case& c : cases) {
+        const int framesBefore = controller.FrameCount();
+        views.messages.clear();
+        progress.clear();
+        EXPECT_EQ(Upload(c.path), UploadResult::ImageUnreadable);
+        EXPECT_EQ(controller.FrameCount() - framesBefore, 1); // the "@U" only
+        EXPECT_EQ(views.messages, std::vector<std::string>{ImageUnreadableText(c.path)});
+        EXPECT_EQ(progress, std::vector<int>{0});
+    }
+    EXPECT_EQ(controller.Restarts(), 0);
+}
+
+} // namespace
+} // namespace kiv

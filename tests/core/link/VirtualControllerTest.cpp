@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/link/FakeLine.hpp"
+#include "core/link/Frame.hpp"
+#include "core/link/PortChoices.hpp"
+#include "core/link/VirtualController.hpp"
+#include "core/link/VirtualPort.hpp"
+
+namespace kiv {
+namespace {
+
+using test::Bytes;
+
+std::string Status(const std::string& reply) { return reply.substr(2, 2); }
+
+TEST(VirtualController, AcknowledgesEveryCommandWithFortyBytes) {
+    VirtualController vc;
+    const std::string commands[] = {
+        Bytes({'@', 'U', 1}),       Bytes({'@', 'O', 0x00, 0x90, 0x02, 0xA5, 0x5A}),
+        Bytes({'@', 'E', 4, 0}),    Bytes({'@', 'D', 0x81, 0xF8}),
+        "@N",                       "@R",
+    };
+    for (const std::string& c : commands) {
+        const std::string reply = vc.Answer(BuildFrame(c));
+        EXPECT_EQ(reply.size(), 40u);
+        EXPECT_EQ(Status(reply), "OK") << c[1];
+    }
+    EXPECT_EQ(vc.FrameCount(), 6);
+}
+
+TEST(VirtualController, KeepsWhatItWasSent) {
+    VirtualController vc;
+    vc.Answer(BuildFrame(Bytes({'@', 'U', 3})));
+    vc.Answer(BuildFrame(Bytes({'@', 'O', 0x00, 0x90, 0x08, 1, 2, 3, 4, 5, 6, 7, 8})));
+    vc.Answer(BuildFrame(Bytes({'@', 'D', 0x1F, 0xFB})));
+    EXPECT_EQ(vc.Mode(), 3);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(vc.OutputByte(i), i + 1);
+    ASSERT_EQ(vc.DirectCommands().size(), 1u);
+    EXPECT_EQ(vc.DirectCommands()[0].address, 0x1F);
+    EXPECT_EQ(vc.DirectCommands()[0].code, 0xFB);
+
+    // A page goes into the buffer in two halves and into program memory with "@E".
+    std::string first = Bytes({'@', 'O', 0x01, 0x40, 0x20}) + std::string(32, 'a');
+    std::string second = Bytes({'@', 'O', 0x01, 0x60, 0x20}) + std::string(32, 'b');
+    vc.Answer(BuildFrame(first));
+    vc.Answer(BuildFrame(second));
+    vc.Answer(BuildFrame(Bytes({'@', 'E', 0x17, 0xC0})));
+    const auto& memory = vc.ProgramMemory();
+    EXPECT_EQ(memory[0x17C0 - 0x0400], 'a');
+    EXPECT_EQ(memory[0x17FF - 0x0400], 'b');
+    EXPECT_EQ(memory[0], 0xFF); // untouched pages stay erased
+
+    // A restart forgets mode and outputs but not the program.
+    vc.Answer(BuildFrame("@R"));
+    EXPECT_EQ(vc.Mode(), 0);
+    EXPECT_EQ(vc.OutputByte(0), 0);
+    EXPECT_EQ(vc.Restarts(), 1);
+    EXPECT_EQ(memory[0x17FF - 0x0400], 'b');
+}
+
+TEST(VirtualController, AnswersReadsWithItsInputBytes) {
+    VirtualController vc;
+    vc.SetFeedbackByte(0, 0x81);
+    vc.SetKeyByte(7, 0x42);
+    vc.SetKeyByte(8, 0x99); // no such byte: ignored
+    const std::string reply = vc.Answer(BuildFrame("@F"));
+    ASSERT_EQ(reply.size(), 40u);
+    EXPECT_EQ(static_cast<unsigned char>(reply[2]), 0x81);
+    EXPECT_EQ(static_cast<unsigned char>(reply[17]), 0x42);
+}
+
+TEST(VirtualController, RefusesWhatItCannotCarryOut) {
+    VirtualController vc;
+    std::string badSum = BuildFrame("@N");
+    badSum[39] ^= 1;
+    const std::string refused[] = {
+        badSum,
+        BuildFrame("@Z"),
+        BuildFrame(Bytes({'@', 'O', 0x01, 0xF0, 0x20})), // runs past the working memory
+        BuildFrame(Bytes({'@', 'O', 0x00, 0x00, 0x23})), // more data than a frame holds
+        BuildFrame(Bytes({'@', 'E', 0x03, 0xC0})),       // below program memory
+        BuildFrame(Bytes({'@', 'E', 0x17, 0xC1})),       // runs past its end
+        BuildFrame("@F").substr(0, 39),
+        "",
+    };
+    for (const std::string& frame : refused) {
+        const std::string reply = vc.Answer(frame);
+        EXPECT_EQ(reply.size(), 40u);
+        EXPECT_EQ(Status(reply), "ER") << "frame of " << frame.size() << " bytes";
+    }
+    for (auto b : vc.ProgramMemory()) ASSERT_EQ(b, 0xFF);
+}
+
+TEST(VirtualPort, RaisesDsrWhileDtrIsHighAndAnswersEachFrame) {
+    VirtualController vc;
+    VirtualPort port(vc);
+    EXPECT_FALSE(port.Dsr().has_value()); // not open
+    EXPECT_FALSE(port.Write(BuildFrame("@N")));
+
+    ASSERT_TRUE(port.Open("SIM"));
+    ASSERT_TRUE(port.Configure());
+    EXPECT_EQ(port.Dsr(), false);
+    port.SetDtr(true);
+    EXPECT_EQ(port.Dsr(), true);
+
+    // A frame may arrive in pieces; the answer is there once all 40 bytes are.
+    const std::string frame = BuildFrame("@N");
+    port.Write(frame.substr(0, 15));
+    EXPECT_EQ(port.Read(40, {50, 90}), "");
+    port.Write(frame.substr(15));
+    const std::string reply = port.Read(40, {50, 90});
+    EXPECT_EQ(reply.size(), 40u);
+    EXPECT_EQ(Status(reply), "OK");
+
+    port.Write(frame);
+    port.Purge();
+    EXPECT_EQ(port.Read(40, {50, 90}), "");
+}
+
+TEST(PortChoices, SystemPortsInReverseThenTheSimulator) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(PortChoices({"COM1", "COM3"}), (List{"COM3", "COM1", "SIM"}));
+    EXPECT_EQ(PortChoices({}), (List{"SIM"}));
+
+    int systemAsked = 0;
+    VirtualController vc;
+    PortFactory ports = WithSimulator(vc, [&](const std::string&) -> std::unique_ptr<SerialPort> {
+        ++systemAsked;
+        return nullptr;
+    });
+    EXPECT_NE(ports("SIM"), nullptr);
+    EXPECT_EQ(ports("COM1"), nullptr);
+    EXPECT_EQ(systemAsked, 1);
+}
+
+} // namespace
+} // namespace kiv

@@ -1,0 +1,106 @@
+#include "core/model/ProjectCommands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/model/Cp1251.hpp"
+#include "core/model/FileIO.hpp"
+#include "core/model/FileNames.hpp"
+#include "core/model/ProjectFileHelpers.hpp"
+
+namespace kiv {
+namespace {
+
+using test::RecordingViews;
+
+class MessageViews : public RecordingViews {
+public:
+    void ShowMessage(const std::string& text) override { calls.push_back("ShowMessage " + text); }
+};
+
+// Runs a test inside a fresh working folder, since Save writes by relative name.
+class SaveProjectCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kiv_commands_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST(NewProjectCommand, EmptiesTheTablesKeepsTheNameAndRebuildsInOrder) {
+    Project p = test::SampleProject();
+    p.Signals[2].signal_type = 3;
+    RecordingViews views;
+
+    NewProjectCommand(p, views);
+
+    EXPECT_EQ(p.ProjectName, "Sample"); // the name box decides, later
+    EXPECT_EQ(ProjectText(p), [] {
+        Project fresh;
+        fresh.NewProject();
+        fresh.ProjectName = "Sample";
+        fresh.Signals[2].signal_type = 3; // New leaves a device's signal type as it was
+        return ProjectText(fresh);
+    }());
+    for (int slot = 0; slot < kFuncSlots; ++slot)
+        EXPECT_EQ(p.Funcs[slot].used, Project::IsTimer(slot)) << slot;
+    EXPECT_EQ(p.Funcs[kTimer1Slot].index[0], 0);
+    EXPECT_EQ(p.Funcs[kTimer2Slot].index[0], 0);
+    for (int m : p.FeedbackModules) EXPECT_EQ(m, -1);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"RefreshDccList", "RefreshKeyLists", "RefreshIndicatorList",
+                                                     "RefreshFunctionLists", "RefreshFeedbackLists", "DrawPanel"}));
+}
+
+TEST(ConfirmProjectName, EmptyIsRefusedAnyOtherTextIsTakenAsTyped) {
+    const struct {
+        std::string typed;
+        bool taken;
+        std::string name;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"", false, "Old", {"ShowMessage Enter Project name!"}},
+        {"Layout", true, "Layout", {"SetCaption Layout"}},
+        {"  a/b\\c  ", true, "  a/b\\c  ", {"SetCaption   a/b\\c  "}},
+        {Cp1251("Станция"), true, Cp1251("Станция"), {"SetCaption " + Cp1251("Станция")}},
+    };
+    for (const auto& c : cases) {
+        Project p;
+        p.ProjectName = "Old";
+        MessageViews views;
+        EXPECT_EQ(ConfirmProjectName(p, c.typed, views), c.taken) << c.typed;
+        EXPECT_EQ(p.ProjectName, c.name);
+        EXPECT_EQ(views.calls, c.calls);
+    }
+}
+
+TEST_F(SaveProjectCommandTest, SaveWritesTheProjectNamedFileInTheWorkingFolder) {
+    MessageLog log([] { return std::string("12:00:00"); });
+    Project p; // before any naming the file is "No Project.kiv"
+    SaveProjectCommand(p, log);
+    EXPECT_EQ(ReadWholeFile("No Project.kiv"), ProjectText(p));
+    EXPECT_EQ(log.Line(0), "12:00:00 | Saving to No Project.kiv");
+    EXPECT_EQ(log.Colour(0), LogColour::Green);
+
+    // A loaded name is what names the file, and an existing file is replaced.
+    p = test::SampleProject();
+    SaveProjectCommand(p, log);
+    SaveProjectCommand(p, log);
+    EXPECT_EQ(ReadWholeFile("Sample.kiv"), ProjectText(p));
+    EXPECT_EQ(test::SplitCrLf(ReadWholeFile("No Project.kiv")).size(), 3524u);
+}
+
+} // namespace
+} // namespace kiv

@@ -1,0 +1,59 @@
+#include "core/shell/Help.hpp"
+
+#include "core/model/KivError.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in a fresh folder: help files are looked up in the current directory.
+class HelpFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "help");
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / "help" / name, std::ios::binary) << bytes;
+    }
+    fs::path old_, dir_;
+};
+
+TEST_F(HelpFolder, PathIsTheTopicAsWritten) {
+    EXPECT_EQ(HelpPath("Main"), "help/Main.txt");
+    EXPECT_EQ(HelpPath("connections"), "help/connections.txt");
+}
+
+TEST_F(HelpFolder, ReadsEveryLineWhateverTheEnding) {
+    Write("COM.txt", "Port box\r\n\r\nPick a port.\r\n");
+    Write("Key.txt", "Key box\n\nlast line without end");
+    Write("Ram.txt", "");
+    EXPECT_EQ(ReadHelp("COM"), (std::vector<std::string>{"Port box", "", "Pick a port."}));
+    EXPECT_EQ(ReadHelp("Key"), (std::vector<std::string>{"Key box", "", "last line without end"}));
+    EXPECT_TRUE(ReadHelp("Ram").empty());
+}
+
+TEST_F(HelpFolder, MissingFileGivesTheFileError) {
+    Write("connections.txt", "lower case");
+    try {
+        ReadHelp("Connections"); // names are not folded: only "connections" exists
+        FAIL() << "expected a file error";
+    } catch (const KivError& e) {
+        EXPECT_EQ(e.text(), "File not found");
+    }
+}
+
+} // namespace
+} // namespace kiv

@@ -1,0 +1,208 @@
+// The link's boxes in the window, driven against the simulated controller "SIM": choosing
+// the port, Connect, mode, direct functions, reset, the RAM grids with their automatic
+// refresh and hint, and an upload with its progress box. The link waits on a manual clock,
+// so opening a port and the upload's pauses take no real time.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/link/LinkTexts.hpp"
+#include "core/link/Uploader.hpp"
+#include "gui/link/LinkBoxes.hpp"
+#include "gui/support/Window.hpp"
+#include "qtio/Text.hpp"
+
+using kiv::test::WindowFixture;
+
+namespace {
+
+const char* const kSimSettings = "[SETTINGS]\r\nCOM=SIM\r\nLANG=\r\n[END]\r\n";
+
+kiv::gui::LinkBoxes& Link(WindowFixture& f) { return *f.find<kiv::gui::LinkBoxes>("LinkBoxes"); }
+
+QString LastLine(WindowFixture& f) {
+    const std::string line = f.ctx().log.Line(f.ctx().log.Count() - 1);
+    return kiv::qt::FromCp1251(line.substr(std::string("12:00:00 | ").size()));
+}
+
+void ClickCell(QTableWidget* grid, int row, int column) {
+    const QPoint at = grid->visualItemRect(grid->item(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class LinkBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kiv::gui::UseManualLinkClock(); }
+
+    void choosingSimOpensItAndConnectTalksToIt() {
+        WindowFixture f;
+        auto* combo = f.find<QComboBox>("ComboBox2");
+        QVERIFY(combo->count() >= 1);
+        const int sim = combo->count() - 1;
+        QCOMPARE(combo->itemText(sim), QString("SIM"));
+
+        emit combo->activated(sim);
+        QCOMPARE(LastLine(f), QString("Done"));
+        QCOMPARE(f.ctx().PortName, std::string("SIM"));
+
+        f.click("Button20");
+        QCOMPARE(Link(f).Simulator().FrameCount(), 1);
+        QVERIFY(LastLine(f).startsWith("(@NOK"));
+        QVERIFY(f.messages.empty());
+    }
+
+    void aTypedNameThatNoPortHasFailsWithTheMessageBox() {
+        WindowFixture f;
+        auto* combo = f.find<QComboBox>("ComboBox2");
+        combo->setEditText("no-such-port");
+        emit combo->lineEdit()->returnPressed();
+        QCOMPARE(LastLine(f), QString("Error"));
+        QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortOpenErrorText())});
+        QCOMPARE(f.ctx().PortName, std::string("no-such-port"));
+    }
+
+    void theRememberedPortOpensAtStartAndModeFunctionsAndResetReachIt() {
+        WindowFixture f(kSimSettings);
+        auto& sim = Link(f).Simulator();
+        QVERIFY(Link(f).Link().IsOpen());
+        QCOMPARE(f.ctx().log.Count(), 1); // opened silently
+
+        f.find<QCheckBox>("CheckBox1")->click();
+        QCOMPARE(sim.Mode(), 1);
+        QVERIFY(!f.find<QCheckBox>("CheckBox2")->isVisibleTo(f.ctx().Box("ComPortBox")));
+
+        f.find<QLineEdit>("Edit1")->setText("$1F");
+        f.click("Button3");  // F0
+        f.click("Button11"); // F7
+        QCOMPARE(sim.DirectCommands().size(), size_t{2});
+        QCOMPARE(int(sim.DirectCommands()[0].address), 0x1F);
+        QCOMPARE(int(sim.DirectCommands()[0].code), 0xF8);
+        QCOMPARE(int(sim.DirectCommands()[1].code), 0xFF);
+
+        f.click("BitBtn1");
+        QCOMPARE(sim.Restarts(), 1);
+        QVERIFY(!f.find<QPushButton>("BitBtn1")->icon().isNull());
+    }
+
+    void outputCellsToggleAndDriveTheOutputs() {
+        WindowFixture f(kSimSettings);
+        f.trigger("ViewRAM1");
+        auto* outs = f.find<QTableWidget>("RAM_OUTS");
+        auto& sim = Link(f).Simulator();
+        QCOMPARE(outs->item(1, 1)->text(), QString("0"));
+        QCOMPARE(outs->item(3, 0)->text(), QString("DISPL_ADR2"));
+
+        const struct {
+            int row, column;
+            const char* cell;
+            int byte0, byte7;
+        } steps[] = {{1, 1, "1", 0x80, 0x00}, {8, 8, "1", 0x80, 0x01}, {8, 8, "0", 0x80, 0x00}};
+        for (const auto& s : steps) {
+            ClickCell(outs, s.row, s.column);
+            QCOMPARE(outs->item(s.row, s.column)->text(), QString(s.cell));
+            QCOMPARE(int(sim.OutputByte(0)), s.byte0);
+            QCOMPARE(int(sim.OutputByte(7)), s.byte7);
+        }
+        const int frames = sim.FrameCount();
+        ClickCell(outs, 0, 3); // a label cell
+        QCOMPARE(sim.FrameCount(), frames);
+    }
+
+    void autoRefreshReadsTheInputsUntilTheBoxCloses() {
+        WindowFixture f(kSimSettings);
+        f.trigger("ViewRAM1");
+        auto& sim = Link(f).Simulator();
+        sim.SetFeedbackByte(0, 0x81);
+        sim.SetKeyByte(7, 0x01);
+        auto* data = f.find<QTableWidget>("RAM_DATA");
+        QCOMPARE(data->item(9, 0)->text(), QString("KBRD_ADR0"));
+        QCOMPARE(data->item(1, 1)->text(), QString());
+
+        auto* timer = f.find<QTimer>("RAM_RefTimer");
+        f.find<QCheckBox>("RAM_AutoRefCheck")->click();
+        QVERIFY(timer->isActive());
+        Link(f).RamTimerTick();
+        QCOMPARE(data->item(1, 1)->text(), QString("1"));
+        QCOMPARE(data->item(1, 2)->text(), QString("0"));
+        QCOMPARE(data->item(1, 8)->text(), QString("1"));
+        QCOMPARE(data->item(16, 8)->text(), QString("1"));
+
+        f.click("RAMBox_Close");
+        QVERIFY(!f.find<QCheckBox>("RAM_AutoRefCheck")->isChecked());
+        QVERIFY(!timer->isActive());
+        QVERIFY(f.ctx().Box("RAMBox")->isHidden());
+        QCOMPARE(data->item(1, 1)->text(), QString("1")); // kept while hidden
+    }
+
+    void aTickDuringAnExchangesMessageBoxIsSkipped() {
+        WindowFixture f; // no port open: every write fails with a message box
+        int ticksDuringBox = 0;
+        kiv::gui::SetMessageBoxHandler([&](const QString& text) {
+            f.messages.push_back(text);
+            Link(f).RamTimerTick();
+            ++ticksDuringBox;
+        });
+        f.click("Button20");
+        QCOMPARE(ticksDuringBox, 1);
+        QCOMPARE(f.messages.size(), size_t{1});
+        QVERIFY(LastLine(f).startsWith("WR: 40 4E")); // no "@F" frame after the "@N"
+    }
+
+    void theHintNamesTheFeedbackUnderTheMouse() {
+        WindowFixture f;
+        f.ctx().project.FeedBacks[3] = kiv::fb{1, "Block 4", 7, true};
+        QWidget* viewport = f.find<QTableWidget>("RAM_DATA")->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(140, 20), viewport->mapToGlobal(QPointF(140, 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QCOMPARE(f.find<QLabel>("HintLabel")->text(), QString("Block 4"));
+    }
+
+    void uploadSendsTheImageWhileTheProgressBoxIsShown() {
+        WindowFixture f(kSimSettings);
+        std::string image(kiv::Uploader::kImageSize, '\0');
+        for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
+        QFile file(f.path("No Project.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image.data(), static_cast<qint64>(image.size()));
+        file.close();
+
+        auto* box = f.ctx().Box("GroupBox1");
+        auto* bar = f.find<QProgressBar>("ProgressBar1");
+        QCOMPARE(bar->maximum(), 160);
+        int shownSteps = 0;
+        QObject::connect(bar, &QProgressBar::valueChanged, [&](int) { shownSteps += box->isHidden() ? 0 : 1; });
+        f.trigger("Upload1");
+
+        const auto& memory = Link(f).Simulator().ProgramMemory();
+        QVERIFY(std::equal(memory.begin(), memory.end(), image.begin(),
+                           [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
+        QCOMPARE(Link(f).Simulator().FrameCount(), 242);
+        QCOMPARE(bar->value(), 160);
+        QCOMPARE(shownSteps, 160);
+        QVERIFY(box->isHidden());
+        QCOMPARE(LastLine(f), QString("Resetting target..."));
+    }
+
+    void uploadWithoutAPortReportsAndHidesTheBox() {
+        WindowFixture f;
+        f.trigger("Upload1");
+        QCOMPARE(LastLine(f), QString("Communication Error!"));
+        QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortUnavailableText())});
+        QVERIFY(f.ctx().Box("GroupBox1")->isHidden());
+    }
+};
+
+QTEST_MAIN(LinkBoxesTest)
+#include "LinkBoxesTest.moc"

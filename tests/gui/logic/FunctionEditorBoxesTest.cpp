@@ -1,0 +1,261 @@
+// The function editor's boxes in the real window: rows, chooser, store, clear, info.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/model/Cp1251.hpp"
+#include "core/model/Texts.hpp"
+#include "gui/logic/FunctionsListBox.hpp"
+#include "qtio/Text.hpp"
+#include "gui/support/Window.hpp"
+
+using kiv::FunctionOwner;
+using kiv::test::WindowFixture;
+
+namespace {
+
+struct RecordingViews : kiv::Views {
+    std::vector<std::string> changed;
+    void FunctionChanged(FunctionOwner, const std::string& title, bool stored) override {
+        changed.push_back(title + (stored ? " stored" : " cleared"));
+    }
+};
+
+// Feedback B12 (module 1, bit 0: reference 0), key k5, signal S1 in device slot 0 whose
+// output 0 is named Red; the chooser lists are rebuilt as the object boxes do.
+void AddObjects(WindowFixture& f) {
+    kiv::Project& p = f.ctx().project;
+    p.FeedBacks[0] = kiv::fb{1, "B12", 0, true};
+    p.RegisterFbModule(1);
+    p.Keys[5] = kiv::kbd{5, "k5", true};
+    p.Signals[0].used = true;
+    p.Signals[0].name = "S1";
+    p.Signals[0].fname[0] = "Red";
+    f.ctx().views.RefreshFeedbackLists();
+    f.ctx().views.RefreshKeyLists();
+}
+
+QPushButton* OperatorButton(WindowFixture& f, int r) {
+    return f.find<QPushButton>(QString("OperatorButton%1").arg(r).toLatin1().constData());
+}
+QLabel* OperandLabel(WindowFixture& f, int r) {
+    return f.find<QLabel>(QString("OperandLabel%1").arg(r).toLatin1().constData());
+}
+
+// "r:OPERATOR (operand)" for every row that shows something, as the user sees it.
+QString Shown(WindowFixture& f) {
+    QStringList rows;
+    for (int r = 0; r < 12; ++r) {
+        QPushButton* button = OperatorButton(f, r);
+        QLabel* label = OperandLabel(f, r);
+        if (button->isHidden() && label->isHidden()) continue;
+        QString row = QString::number(r) + ":" + (button->isHidden() ? "-" : button->text());
+        if (!label->isHidden()) row += " (" + label->text() + ")";
+        rows << row;
+    }
+    return rows.join(' ');
+}
+
+void ClickLabel(WindowFixture& f, int r) { QTest::mouseClick(OperandLabel(f, r), Qt::LeftButton); }
+
+void ClickButton(WindowFixture& f, int r, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::mouseClick(OperatorButton(f, r), Qt::LeftButton);
+}
+
+QListWidgetItem* Entry(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void ClickEntry(QListWidget* list, const QString& text) {
+    QListWidgetItem* item = Entry(list, text);
+    QVERIFY2(item, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void DoubleClickEntry(QListWidget* list, const QString& text) {
+    QListWidgetItem* item = Entry(list, text);
+    QVERIFY2(item, qPrintable(text));
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The user picks an input kind in the combo box, by keyboard as from its list.
+void ChooseKind(WindowFixture& f, int item) {
+    auto* combo = f.find<QComboBox>("input_type");
+    while (combo->currentIndex() < item) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > item) QTest::keyClick(combo, Qt::Key_Up);
+}
+
+QStringList Lines(QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+class FunctionEditorBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsAreCreatedWithTheirPlacesAndStartTexts() {
+        WindowFixture f;
+        for (int r = 0; r < 12; ++r) {
+            QCOMPARE(OperatorButton(f, r)->geometry(), QRect(32, 40 + 21 * r, 64, 20));
+            QCOMPARE(OperandLabel(f, r)->geometry(), QRect(120, 40 + 21 * r, 128, 20));
+            QCOMPARE(OperatorButton(f, r)->parentWidget()->objectName(), QString("FunctionBox"));
+        }
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
+        QCOMPARE(f.find<QPushButton>("Fn_set")->text(), QString("Set Function"));
+        QCOMPARE(f.find<QPushButton>("Button2")->text(), QString("Clear"));
+        QVERIFY(f.find<QLineEdit>("F_name")->isReadOnly());
+        auto* combo = f.find<QComboBox>("input_type");
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentText(), QString("Feedbacks"));
+        QVERIFY(!f.find<QListWidget>("F_FB_LIST")->isHidden());
+        QVERIFY(f.find<QListWidget>("F_Key_list")->isHidden());
+        QVERIFY(f.find<QListWidget>("F_def_list")->isHidden());
+        QCOMPARE(Lines(f.find<QListWidget>("F_def_list")), QStringList({Utf8("Меандр1Гц"), Utf8("Меандр2Гц")}));
+        QCOMPARE(Lines(f.find<QListWidget>("FunctionsList")), QStringList({Utf8("Меандр1Гц"), Utf8("Меандр2Гц")}));
+    }
+
+    void aFunctionIsBuiltStoredAndReopenedUnchanged() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        RecordingViews seen;
+        f.ctx().views.Add(&seen);
+
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        auto* box = f.find<QGroupBox>("FunctionBox");
+        auto* chooser = f.find<QGroupBox>("inputsbox");
+        QVERIFY(box->isVisible());
+        QCOMPARE(f.find<QLineEdit>("F_name")->text(), QString("S1#Red"));
+
+        ClickLabel(f, 0);
+        QVERIFY(chooser->isVisible());
+        DoubleClickEntry(f.find<QListWidget>("F_FB_LIST"), "B12");
+        QVERIFY(!chooser->isVisible());
+
+        ClickButton(f, 1, 3);
+        ClickLabel(f, 1);
+        ChooseKind(f, 1);
+        QVERIFY(f.find<QListWidget>("F_FB_LIST")->isHidden());
+        QVERIFY(!f.find<QListWidget>("F_Key_list")->isHidden());
+        DoubleClickEntry(f.find<QListWidget>("F_Key_list"), "k5");
+
+        ClickButton(f, 2, 2);
+        ClickLabel(f, 2);
+        ChooseKind(f, 2);
+        DoubleClickEntry(f.find<QListWidget>("F_def_list"), Utf8("Меандр1Гц"));
+        const QString built = Utf8("0:= (B12) 1:AND NOT (k5) 2:OR (Меандр1Гц) 3:END");
+        QCOMPARE(Shown(f), built);
+
+        f.click("Fn_set");
+        QVERIFY(!box->isVisible());
+        const kiv::funcs& fn = f.ctx().project.Funcs[0];
+        QVERIFY(fn.used);
+        QCOMPARE(QString::fromStdString(fn.name), QString("S1#Red"));
+        QCOMPARE(std::vector<int>(fn.oper.begin(), fn.oper.begin() + 4), (std::vector<int>{0, 129, 2, 0}));
+        QCOMPARE(std::vector<int>(fn.index.begin(), fn.index.begin() + 4), (std::vector<int>{0, 69, 382, -1}));
+        QCOMPARE(seen.changed, std::vector<std::string>{"S1#Red stored"});
+
+        // Another output first, so the rows really are repainted from the slot.
+        f.ctx().views.OpenFunctionEditor(1, FunctionOwner::Signal, "S1#Yellow");
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        QCOMPARE(Shown(f), built);
+
+        // Its terms and its owner, as "Function Info" shows them.
+        auto* list = f.find<QGroupBox>("FunctionsBox")->findChild<kiv::gui::FunctionsListBox*>();
+        QVERIFY(list);
+        list->ShowFunctionInfo(0);
+        QCOMPARE(Lines(f.find<QListWidget>("Fn_data")),
+                 QStringList({"(B12)", "AND NOT (k5)", Utf8("OR (Меандр1Гц)")}));
+        QCOMPARE(Lines(f.find<QListWidget>("fn_used")), QStringList({"S1"}));
+        f.ctx().views.Remove(&seen);
+    }
+
+    void okTakesTheLastClickedEntryWhicheverListIsOnView() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        f.ctx().views.OpenFunctionEditor(8, FunctionOwner::Turnout, "T1#F0");
+        ClickButton(f, 1);
+        ClickLabel(f, 1);
+        ClickEntry(f.find<QListWidget>("F_FB_LIST"), "B12");
+        ChooseKind(f, 1);
+        f.click("Button16");
+        QVERIFY(!f.find<QGroupBox>("inputsbox")->isVisible());
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:AND (B12) 2:END"));
+
+        // "X" closes the chooser and changes nothing.
+        ClickLabel(f, 0);
+        f.click("Button17");
+        QVERIFY(!f.find<QGroupBox>("inputsbox")->isVisible());
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:AND (B12) 2:END"));
+    }
+
+    void clearEmptiesTheFunctionAndClosesTheBox() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        kiv::funcs& fn = f.ctx().project.Funcs[3];
+        fn.used = true;
+        fn.name = "S1#F3";
+        fn.index[0] = -1;
+        fn.oper[1] = 1;
+        fn.index[1] = 64 + 5;
+        f.ctx().views.OpenFunctionEditor(3, FunctionOwner::Signal, "S1#F3");
+        QCOMPARE(Shown(f), QString("0:= 1:AND (k5) 2:END"));
+        f.click("Button2");
+        QVERIFY(!fn.used);
+        QCOMPARE(fn.index[1], -1);
+        QVERIFY(!f.find<QGroupBox>("FunctionBox")->isVisible());
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
+    }
+
+    void functionInfoShowsATimerAndClosesOnAClick() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        f.trigger("Functions1");
+        auto* info = f.find<QGroupBox>("Fn_Info");
+        auto* list = f.find<QListWidget>("FunctionsList");
+        QVERIFY(f.find<QGroupBox>("FunctionsBox")->isVisible());
+        QVERIFY(!info->isVisible());
+        QCOMPARE(f.find<QLabel>("Label22")->text(), QString("Contents:"));
+        QCOMPARE(f.find<QLabel>("Label23")->text(), QString("Used in:"));
+
+        DoubleClickEntry(list, Utf8("Меандр2Гц"));
+        QVERIFY(info->isVisible());
+        QCOMPARE(Lines(f.find<QListWidget>("Fn_data")), QStringList({"SysTimer2"}));
+        QCOMPARE(f.find<QListWidget>("fn_used")->count(), 0);
+
+        auto* data = f.find<QListWidget>("Fn_data");
+        QTest::mouseClick(data->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!info->isVisible());
+
+        DoubleClickEntry(list, Utf8("Меандр1Гц"));
+        QCOMPARE(Lines(f.find<QListWidget>("Fn_data")), QStringList({"SysTimer1"}));
+        QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(100, 8));
+        QVERIFY(!info->isVisible());
+
+        DoubleClickEntry(list, Utf8("Меандр1Гц"));
+        f.click("fn_info_close");
+        QVERIFY(!info->isVisible());
+    }
+};
+
+QTEST_MAIN(FunctionEditorBoxesTest)
+#include "FunctionEditorBoxesTest.moc"

@@ -1,0 +1,167 @@
+// Dragging boxes off the main window into floating windows and back.
+#include <QApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+#include "gui/shell/BoxDocking.hpp"
+#include "gui/shell/BoxTable.hpp"
+#include "gui/support/Window.hpp"
+
+using kiv::test::WindowFixture;
+
+namespace {
+
+void Send(QWidget* box, QEvent::Type type, QPoint local, QPoint global) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(box, &event);
+}
+
+// Presses at `grab` in the box, moves, and releases at the global point `drop`.
+void Drag(QWidget* box, QPoint grab, QPoint drop) {
+    const QPoint start = box->mapToGlobal(grab);
+    Send(box, QEvent::MouseButtonPress, grab, start);
+    const QPoint midway = start + (drop - start) / 2;
+    Send(box, QEvent::MouseMove, box->mapFromGlobal(midway), midway);
+    Send(box, QEvent::MouseMove, box->mapFromGlobal(drop), drop);
+    Send(box, QEvent::MouseButtonRelease, box->mapFromGlobal(drop), drop);
+}
+
+bool Above(const QWidget* a, const QWidget* b) {
+    const QObjectList& order = a->parentWidget()->children();
+    return order.indexOf(a) > order.indexOf(b);
+}
+
+// A point of the box's bottom border: on the box itself, clear of its controls.
+QPoint Border(const QWidget* box) { return {box->width() / 2, box->height() - 2}; }
+
+} // namespace
+
+class DockingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        f_ = std::make_unique<WindowFixture>();
+        f_->window().move(100, 100);
+        f_->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f_->window()));
+    }
+    void cleanup() { f_.reset(); }
+
+    void aBoxDroppedOutsideFloatsAndDroppedBackDocksWhereItFell() {
+        WindowFixture& f = *f_;
+        auto* box = f.find<QGroupBox>("FBBox");
+        f.ctx().ShowBox(box, true);
+        QWidget* client = f.window().centralWidget();
+        const QPoint outside = f.window().frameGeometry().bottomRight() + QPoint(200, 50);
+
+        Drag(box, Border(box), outside);
+        QVERIFY(f.window().Docking().IsFloating(box));
+        QWidget* host = box->window();
+        QVERIFY(host->isVisible());
+        QCOMPARE(host->pos(), outside - Border(box));
+        QCOMPARE(host->size(), box->size());
+        QCOMPARE(f.ctx().Box("FBBox"), box); // still found by its name
+
+        // Closing hides the floating window too; the menu shows it again.
+        f.click("fb_close");
+        QVERIFY(!host->isVisible());
+        f.ctx().ShowBox(box, true);
+        QVERIFY(host->isVisible());
+
+        const QPoint inside = client->mapToGlobal(QPoint(400, 300));
+        Drag(box, Border(box), inside);
+        QVERIFY(!f.window().Docking().IsFloating(box));
+        QCOMPARE(box->parentWidget(), client);
+        QCOMPARE(box->pos(), QPoint(400, 300) - Border(box));
+        QVERIFY(box->isVisible());
+        QTRY_VERIFY(!f.window().findChild<QWidget*>("FBBox_Host")); // its floating window is gone
+    }
+
+    void aDockedBoxDroppedOnTheWindowMovesThere() {
+        WindowFixture& f = *f_;
+        auto* box = f.find<QGroupBox>("KeyBox");
+        f.ctx().ShowBox(box, true);
+        const QPoint grab = Border(box);
+        Drag(box, grab, f.window().centralWidget()->mapToGlobal(QPoint(50, 60) + grab));
+        QCOMPARE(box->pos(), QPoint(50, 60));
+        QVERIFY(!f.window().Docking().IsFloating(box));
+    }
+
+    void pressesOnControlsAndTinyMovesDoNotDrag() {
+        WindowFixture& f = *f_;
+        auto* box = f.find<QGroupBox>("FBBox");
+        f.ctx().ShowBox(box, true);
+        const QPoint place = box->pos();
+        auto* close = box->findChild<QPushButton*>("fb_close");
+        const QPoint onButton = close->geometry().center();
+        Drag(box, onButton, box->mapToGlobal(onButton) + QPoint(300, 300));
+        QCOMPARE(box->pos(), place);
+
+        const QPoint grab = Border(box);
+        Drag(box, grab, box->mapToGlobal(grab) + QPoint(1, 0));
+        QCOMPARE(box->pos(), place);
+    }
+
+    void everyDockableBoxFloatsInTheRightKindOfWindow() {
+        WindowFixture& f = *f_;
+        for (const auto& spec : kiv::gui::BoxTable()) {
+            if (!spec.dockable) continue;
+            auto* box = f.find<QGroupBox>(spec.name);
+            f.ctx().ShowBox(box, true);
+            f.window().Docking().FloatBox(box, QPoint(1200, 50));
+            QWidget* host = box->window();
+            QVERIFY2(host != &f.window(), spec.name);
+            const bool titled = QString(spec.name) == "FunctionsBox" || QString(spec.name) == "IndicationBox";
+            QCOMPARE(bool(host->windowFlags() & Qt::FramelessWindowHint), !titled);
+            QVERIFY(host->windowFlags() & Qt::Tool);
+            QCOMPARE(host->parentWidget(), &f.window());
+            f.window().Docking().DockBox(box, QPoint(spec.left, spec.top));
+            QCOMPARE(box->window(), &f.window());
+        }
+    }
+
+    void dragStartRaisesTheBoxExceptPanelAndHelp_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("FBlistbox") << "FBlistbox" << true;
+        QTest::newRow("FunctionsBox") << "FunctionsBox" << true;
+        QTest::newRow("PanelBox") << "PanelBox" << false;
+        QTest::newRow("HelpBox") << "HelpBox" << false;
+    }
+    void dragStartRaisesTheBoxExceptPanelAndHelp() {
+        QFETCH(QString, box);
+        QFETCH(bool, raised);
+        WindowFixture& f = *f_;
+        auto* dragged = f.find<QGroupBox>(box.toLatin1());
+        auto* other = f.find<QGroupBox>("GroupBox1");
+        dragged->show();
+        other->show();
+        other->raise();
+        const QPoint grab = Border(dragged);
+        const QPoint start = dragged->mapToGlobal(grab);
+        Send(dragged, QEvent::MouseButtonPress, grab, start);
+        Send(dragged, QEvent::MouseMove, grab + QPoint(20, 0), start + QPoint(20, 0));
+        QCOMPARE(Above(dragged, other), raised);
+        Send(dragged, QEvent::MouseButtonRelease, grab, start); // dropped where it was
+    }
+
+    void theBoxesThatDoNotDockStayPut() {
+        WindowFixture& f = *f_;
+        auto* box = f.find<QGroupBox>("NameBox");
+        f.ctx().ShowBox(box, true);
+        const QPoint place = box->pos();
+        Drag(box, Border(box), f.window().frameGeometry().bottomRight() + QPoint(100, 100));
+        QCOMPARE(box->pos(), place);
+        QVERIFY(!f.window().Docking().IsFloating(box));
+    }
+
+private:
+    std::unique_ptr<WindowFixture> f_;
+};
+
+QTEST_MAIN(DockingTest)
+#include "DockingTest.moc"

@@ -1,0 +1,162 @@
+// Language files in the window: chosen from the menu or remembered in the settings,
+// applied to the controls by their form names, and the shipped files.
+#include "core/shell/Language.hpp"
+#include "gui/shell/BoxDocking.hpp"
+#include "gui/support/Window.hpp"
+#include "qtio/Text.hpp"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <optional>
+
+using kiv::test::WindowFixture;
+
+namespace {
+
+QByteArray Numbered(int count, const char* eol) {
+    QByteArray text;
+    for (int n = 1; n <= count; ++n)
+        text += "T" + QByteArray::number(n) + eol;
+    return text;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Shipped(const QString& name) {
+    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
+}
+
+// The caption a language line sets on this kind of control; none for other kinds.
+std::optional<QString> CaptionOf(QObject* o) {
+    if (auto* box = qobject_cast<QGroupBox*>(o)) return box->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(o)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(o)) return label->text();
+    if (auto* action = qobject_cast<QAction*>(o)) return action->text();
+    if (auto* combo = qobject_cast<QComboBox*>(o))
+        return combo->isEditable() ? combo->currentText() : combo->placeholderText();
+    return std::nullopt;
+}
+
+// Every caption of the line order, by control, as the window shows it now.
+std::multimap<QString, QString> Captions(WindowFixture& f) {
+    std::multimap<QString, QString> shown;
+    for (const char* name : kiv::kLanguageLineOrder) {
+        if (!name || QString(name) == kiv::kInputTypeCombo) continue;
+        for (QObject* o : f.window().findChildren<QObject*>(name))
+            if (auto caption = CaptionOf(o)) shown.emplace(name, *caption);
+    }
+    return shown;
+}
+
+QStringList InputTypes(WindowFixture& f) {
+    QStringList items;
+    if (auto* combo = f.window().findChild<QComboBox*>("input_type"))
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    return items;
+}
+
+// Every existing control shows the text its line gives it.
+void ExpectApplied(WindowFixture& f, const QByteArray& bytes) {
+    const kiv::LanguageTexts texts = kiv::ParseLanguage(bytes.toStdString());
+    int seen = 0;
+    for (const auto& c : texts.captions)
+        for (QObject* o : f.window().findChildren<QObject*>(QString::fromStdString(c.control)))
+            if (auto caption = CaptionOf(o)) {
+                QCOMPARE(*caption, kiv::qt::FromCp1251(c.text));
+                ++seen;
+            }
+    QVERIFY2(seen >= 40, "the boxes, the menus and the diagram's controls at least");
+}
+
+} // namespace
+
+class LanguageMenuTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aChosenFileIsAppliedAndRemembered() {
+        WindowFixture f;
+        auto* floating = f.find<QGroupBox>("ConDiag"); // a floating box takes its texts too
+        f.window().Docking().FloatBox(floating, QPoint(1000, 100));
+        QVERIFY(f.window().Docking().IsFloating(floating));
+        const QByteArray bytes = Numbered(102, "\r\n");
+        Write(f.path("test.lng"), bytes);
+        f.dialogAnswers = {f.path("test.lng")};
+        f.trigger("Language1");
+        QCOMPARE(f.dialogsOpened, (std::vector<QString>{"Lng_Dlg"}));
+        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("test.lng"));
+        ExpectApplied(f, bytes);
+        QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString("T7"));
+        QCOMPARE(f.find<QMenu>("File1")->title(), QString("T71"));
+        QCOMPARE(f.find<QLabel>("Label6")->text(), QString("T8"));
+        if (f.window().findChild<QComboBox*>("input_type"))
+            QCOMPARE(InputTypes(f), (QStringList{"T45", "T46", "T47"}));
+        QVERIFY(f.messages.empty());
+
+        const QString settings = f.path("settings.cfg");
+        f.closeWindow();
+        QFile saved(settings);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("LANG=" + f.path("test.lng").toUtf8() + "\r\n"));
+    }
+
+    void theRememberedFileIsAppliedAtStartEvenWhenShort() {
+        QTemporaryDir elsewhere;
+        const QString path = elsewhere.filePath("short.lng");
+        const QByteArray bytes = Numbered(50, "\n");
+        Write(path, bytes);
+        WindowFixture f("[SETTINGS]\r\nCOM=\r\nLANG=" + path.toStdString() + "\r\n[END]\r\n");
+        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), path);
+        ExpectApplied(f, bytes);
+        QCOMPARE(f.find<QGroupBox>("KeyBox")->title(), QString("T48"));
+        QCOMPARE(f.find<QGroupBox>("PanelBox")->title(), QString());
+        QCOMPARE(f.find<QMenu>("File1")->title(), QString());
+        QVERIFY(f.messages.empty());
+    }
+
+    void aFileThatCannotBeOpenedChangesNoCaptionButIsRemembered() {
+        WindowFixture f;
+        const auto designed = Captions(f);
+        f.dialogAnswers = {f.path("missing.lng"), QString()};
+        f.trigger("Language1");
+        QCOMPARE(f.messages, (std::vector<QString>{"File not found"}));
+        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("missing.lng"));
+        QCOMPARE(Captions(f), designed);
+
+        f.trigger("Language1"); // cancelled: nothing happens
+        QCOMPARE(f.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("missing.lng"));
+    }
+
+    void russianAndBackToTheDesignedCaptions() {
+        WindowFixture f;
+        const auto designed = Captions(f);
+        const QStringList designedItems = InputTypes(f);
+
+        f.dialogAnswers = {Shipped("russian.lng"), Shipped("english.lng")};
+        f.trigger("Language1");
+        QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString::fromUtf8("Подключение"));
+        QCOMPARE(f.find<QMenu>("File1")->title(), QString::fromUtf8("Файл"));
+        QVERIFY(Captions(f) != designed);
+
+        f.trigger("Language1");
+        QVERIFY(f.messages.empty());
+        QCOMPARE(Captions(f), designed);
+        QCOMPARE(InputTypes(f), designedItems);
+    }
+};
+
+QTEST_MAIN(LanguageMenuTest)
+#include "LanguageMenuTest.moc"

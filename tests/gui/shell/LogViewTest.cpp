@@ -1,0 +1,136 @@
+// The log on the window: rows and colours, the scroll bar, "Clear LOG", the place of
+// the log after a resize, and the time stamp.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "gui/shell/LogTime.hpp"
+#include "gui/support/Window.hpp"
+
+using kiv::LogColour;
+using kiv::test::WindowFixture;
+
+namespace {
+
+QStringList Rows(WindowFixture& f) {
+    QStringList rows;
+    for (const char* name : {"logstring1", "logstring2", "logstring3", "logstring4", "logstring5"})
+        rows << f.find<QLabel>(name)->text();
+    return rows;
+}
+
+QStringList Lines(std::initializer_list<const char*> texts) {
+    QStringList lines;
+    for (const char* t : texts) lines << QString("12:00:00 | ") + t;
+    return lines;
+}
+
+QColor TextColour(QLabel* row) { return row->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class LogViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsShowTheNewestLinesInTheirColours() {
+        WindowFixture f;
+        auto& log = f.ctx().log;
+        f.click("logclear");
+        QCOMPARE(Rows(f), QStringList({"", "", "", "", ""}));
+        log.AddLog("");
+        QCOMPARE(Rows(f), QStringList({"", "", "", ""}) + Lines({""})); // the stamp stands even for an empty text
+        auto* bar = f.find<QScrollBar>("logscroll");
+        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(bar->value(), 0);
+
+        log.AddLog("error", LogColour::Red);
+        log.AddLog("warning", LogColour::Olive);
+        log.AddLog("done", LogColour::Green);
+        log.AddLog("next");
+        QCOMPARE(Rows(f), Lines({"", "error", "warning", "done", "next"}));
+        const QColor expected[] = {Qt::black, QColor(255, 0, 0), QColor(128, 128, 0), QColor(0, 128, 0), Qt::black};
+        const char* names[] = {"logstring1", "logstring2", "logstring3", "logstring4", "logstring5"};
+        for (int r = 0; r < 5; ++r) QCOMPARE(TextColour(f.find<QLabel>(names[r])), expected[r]);
+        for (const char* name : names) QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
+    void manyLinesKeepTheFirstAndTheNewestAndRowsStayTheirSize() {
+        WindowFixture f;
+        auto& log = f.ctx().log;
+        f.click("logclear");
+        for (int i = 1; i <= 600; ++i) log.AddLog(std::to_string(i) + std::string(i == 600 ? 300 : 0, 'x'));
+        const QString last = "12:00:00 | 600" + QString(300, 'x');
+        QCOMPARE(Rows(f), Lines({"507", "508", "509", "510"}) << last);
+        auto* bar = f.find<QScrollBar>("logscroll");
+        QCOMPARE(bar->maximum(), 510);
+        QCOMPARE(bar->value(), 510);
+        auto* bottom = f.find<QLabel>("logstring5");
+        QCOMPARE(bottom->size(), QSize(769, 17)); // the long line is cut at the row's edge, not grown into
+    }
+
+    void theScrollBarShowsOlderLinesAndSpringsBack() {
+        WindowFixture f;
+        auto& log = f.ctx().log;
+        auto* bar = f.find<QScrollBar>("logscroll");
+        f.click("logclear");
+        for (const char* t : {"0", "1", "2"}) log.AddLog(t);
+        bar->setValue(0); // the top: clamped to the maximum, nothing moves
+        QCOMPARE(bar->value(), 2);
+        QCOMPARE(Rows(f), QStringList({"", ""}) + Lines({"0", "1", "2"}));
+
+        for (const char* t : {"3", "4", "5", "6", "7", "8", "9"}) log.AddLog(t);
+        bar->setValue(0);
+        QCOMPARE(bar->value(), 4);
+        QCOMPARE(Rows(f), Lines({"0", "1", "2", "3", "4"}));
+        bar->setValue(7);
+        QCOMPARE(Rows(f), Lines({"3", "4", "5", "6", "7"}));
+        log.AddLog("10");
+        QCOMPARE(bar->value(), 10);
+        QCOMPARE(Rows(f), Lines({"6", "7", "8", "9", "10"}));
+    }
+
+    void aResizeMovesOnlyTheLogArea() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        auto* box = f.find<QWidget>("FBBox");
+        const QRect boxPlace = box->geometry();
+        f.window().resize(1100, 700);
+        QTRY_COMPARE(f.window().size(), QSize(1100, 700));
+        const QRect outer = f.window().frameGeometry();
+        const int H = outer.height(), W = outer.width();
+        const char* rows[] = {"logstring1", "logstring2", "logstring3", "logstring4", "logstring5"};
+        for (int r = 0; r < 5; ++r) {
+            const QRect g = f.find<QLabel>(rows[r])->geometry();
+            QCOMPARE(g, QRect(8, H - 128 + 16 * r, W - 32, 17));
+        }
+        QCOMPARE(f.find<QScrollBar>("logscroll")->geometry(), QRect(W - 28, H - 128, 17, 81));
+        QCOMPARE(f.find<QPushButton>("logclear")->geometry(), QRect(8, H - 158, 65, 25));
+        QCOMPARE(f.find<QLabel>("HintLabel")->pos(), QPoint(80, H - 150));
+        QCOMPARE(box->geometry(), boxPlace);
+    }
+
+    void theHintLineShowsWhatCoreWrites() {
+        WindowFixture f;
+        f.ctx().views.SetHint("\xcf\xf0\xe8\xe2\xe5\xf2"); // Windows-1251
+        QCOMPARE(f.find<QLabel>("HintLabel")->text(), QString::fromUtf8("Привет"));
+    }
+
+    void timeStampsFollowTheLocaleWithoutAZone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("24-hour") << "de_DE" << "09:05:07";
+        QTest::newRow("12-hour") << "en_US" << "9:05:07 AM";
+        QTest::newRow("Russian") << "ru_RU" << "09:05:07";
+    }
+    void timeStampsFollowTheLocaleWithoutAZone() {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        const QString text = kiv::gui::LongTimeText(QLocale(locale), QTime(9, 5, 7));
+        QCOMPARE(text.simplified(), expected); // some locales put a narrow blank before AM
+    }
+};
+
+QTEST_MAIN(LogViewTest)
+#include "LogViewTest.moc"

@@ -1,0 +1,47 @@
+#include "gui/support/Window.hpp"
+
+#include <QDir>
+#include <QFile>
+
+namespace kiv::test {
+
+WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+    if (settings) {
+        QFile file(dir_.filePath("settings.cfg"));
+        if (file.open(QIODevice::WriteOnly)) file.write(settings->data(), static_cast<qint64>(settings->size()));
+    }
+    gui::SetMessageBoxHandler([this](const QString& text) { messages.push_back(text); });
+    window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); });
+    ctx().openDialog = [this](const char* name, const QString&) {
+        dialogsOpened.push_back(QString::fromLatin1(name));
+        if (dialogAnswers.empty()) return QString();
+        const QString answer = dialogAnswers.front();
+        dialogAnswers.erase(dialogAnswers.begin());
+        return answer;
+    };
+}
+
+WindowFixture::~WindowFixture() {
+    closeWindow();
+    gui::SetMessageBoxHandler({});
+    QDir::setCurrent(previousDir_);
+}
+
+void WindowFixture::closeWindow() {
+    if (!window_) return;
+    // A dialog may have moved the working folder (to a fixture folder of the sources, say);
+    // the shutdown's settings.cfg belongs in the test's own folder.
+    QDir::setCurrent(dir_.path());
+    window_.reset();
+}
+
+void WindowFixture::click(const char* buttonName) {
+    if (auto* button = find<QPushButton>(buttonName)) button->click();
+}
+
+void WindowFixture::trigger(const char* actionName) {
+    if (auto* action = find<QAction>(actionName)) action->trigger();
+}
+
+} // namespace kiv::test

@@ -1,0 +1,62 @@
+// The main window in a test: a fresh working folder, message boxes recorded instead of
+// shown, a fixed log clock, and helpers to reach controls by their form names.
+#pragma once
+
+#include <QAction>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/shell/AppContext.hpp"
+#include "gui/shell/TForm1.hpp"
+
+namespace kiv::test {
+
+inline constexpr const char* kFixedTime = "12:00:00";
+
+class WindowFixture {
+public:
+    // `settings`: the bytes of settings.cfg to leave in the working folder before the
+    // window starts; none: the first start, without a settings file.
+    explicit WindowFixture(std::optional<std::string> settings = "[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n");
+    ~WindowFixture();
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    gui::TForm1& window() { return *window_; }
+    gui::AppContext& ctx() { return window_->ctx(); }
+    QString dir() const { return dir_.path(); }
+    // A file of the working folder.
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    template <class T>
+    T* find(const char* name) {
+        T* found = window_->findChild<T*>(name);
+        if (!found) qWarning("no control named %s", name);
+        return found;
+    }
+    void click(const char* buttonName);
+    void trigger(const char* actionName);
+
+    // Ends the window now; its shutdown writes settings.cfg into the test's folder.
+    void closeWindow();
+
+    // The texts of every message box, in order.
+    std::vector<QString> messages;
+    // What the next open dialogs answer, first to last; an empty answer cancels.
+    std::vector<QString> dialogAnswers;
+    // The names of the dialogs that were opened.
+    std::vector<QString> dialogsOpened;
+
+private:
+    QString previousDir_;
+    QTemporaryDir dir_;
+    std::unique_ptr<gui::TForm1> window_;
+};
+
+} // namespace kiv::test
