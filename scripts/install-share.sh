@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Copies what the program reads from its working folder (help texts, connection diagram
 # pictures, language files, example projects) into the folder given. The user's own
-# files (projects, settings) are never touched.
+# files are never touched: a settings file is never copied, and an example project is
+# copied only where the folder holds no file of that name.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)/share"
 dest="$1"
 mkdir -p "$dest"
 [ -d "$src" ] || exit 0
-cp -r "$src"/. "$dest"/
+(cd "$src" && find . -type f ! -iname settings.cfg) | while IFS= read -r file; do
+  mkdir -p "$dest/$(dirname "$file")"
+  case "$file" in
+    *.kiv) [ -e "$dest/$file" ] || cp "$src/$file" "$dest/$file" ;;
+    *) cp "$src/$file" "$dest/$file" ;;
+  esac
+done

@@ -41,6 +41,7 @@ QTableWidget* Grid(QGroupBox* box, const char* name, int rows, int left, int top
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setFrameShape(QFrame::NoFrame);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTextElideMode(Qt::ElideNone); // "MSB" is a little wider than a cell wants
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setGeometry(left, top, kLabelColumnWidth + (kColumns - 1) * kCellWidth, rows * kCellHeight);
 

@@ -5,27 +5,32 @@
 namespace kiv::gui {
 namespace {
 
-// The locale's long time format with its zone fields ("t", "tt", ...) taken out. Quoted
-// literal text is kept as it is; blanks left around a removed field are dropped.
-QString WithoutZone(const QString& format) {
+void DropTrailing(QString& text, const QString& chars) {
+    while (!text.isEmpty() && chars.contains(text.back())) text.chop(1);
+}
+
+} // namespace
+
+QString TimeFormatWithoutZone(const QString& format) {
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format[i];
         if (c == '\'') quoted = !quoted;
-        if (!quoted && c == 't') {
-            while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+        if (quoted || c != 't') {
+            out += c;
             continue;
         }
-        out += c;
+        DropTrailing(out, " ");
+        DropTrailing(out, "([");
+        DropTrailing(out, " ,");
+        while (i + 1 < format.size() && QString("t)]").contains(format[i + 1])) ++i;
     }
     return out.trimmed();
 }
 
-} // namespace
-
 QString LongTimeText(const QLocale& locale, const QTime& time) {
-    return locale.toString(time, WithoutZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 std::string LongTimeNow() { return qt::ToCp1251(LongTimeText(QLocale::system(), QTime::currentTime())); }

@@ -145,7 +145,11 @@ class LanguageMenuTest : public QObject {
         const auto designed = Captions(f);
         const QStringList designedItems = InputTypes(f);
 
-        f.dialogAnswers = {Shipped("russian.lng"), Shipped("english.lng")};
+        // Copies in the working folder: picking a file moves the working folder to its folder,
+        // where the shutdown then writes the settings.
+        for (const char* name : {"russian.lng", "english.lng"})
+            QVERIFY(QFile::copy(Shipped(name), f.path(name)));
+        f.dialogAnswers = {f.path("russian.lng"), f.path("english.lng")};
         f.trigger("Language1");
         QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString::fromUtf8("Подключение"));
         QCOMPARE(f.find<QMenu>("File1")->title(), QString::fromUtf8("Файл"));

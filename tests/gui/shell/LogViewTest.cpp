@@ -117,6 +117,24 @@ private slots:
         QCOMPARE(f.find<QLabel>("HintLabel")->text(), QString::fromUtf8("Привет"));
     }
 
+    void zoneFieldsLeaveTheFormatCleanly_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        const char* rows[][2] = {
+            {"h:mm:ss AP t", "h:mm:ss AP"},          {"HH:mm:ss t", "HH:mm:ss"},
+            {"H:mm:ss (t)", "H:mm:ss"},              {"APh:mm:ss [t]", "APh:mm:ss"},
+            {"HH:mm:ss, t", "HH:mm:ss"},             {"t HH:mm:ss", "HH:mm:ss"},
+            {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
+            {"'kl'. HH:mm:ss t", "'kl'. HH:mm:ss"},  {"HH:mm:ss tttt", "HH:mm:ss"},
+        };
+        for (const auto& r : rows) QTest::newRow(r[0]) << r[0] << r[1];
+    }
+    void zoneFieldsLeaveTheFormatCleanly() {
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        QCOMPARE(kiv::gui::TimeFormatWithoutZone(format), expected);
+    }
+
     void timeStampsFollowTheLocaleWithoutAZone_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");

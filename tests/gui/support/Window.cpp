@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "gui/link/LinkBoxes.hpp"
+
 namespace kiv::test {
 
 WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_(QDir::currentPath()) {
@@ -12,6 +14,7 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         if (file.open(QIODevice::WriteOnly)) file.write(settings->data(), static_cast<qint64>(settings->size()));
     }
     gui::SetMessageBoxHandler([this](const QString& text) { messages.push_back(text); });
+    gui::UseManualLinkClock(); // opening the remembered port would otherwise wait a real second
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); });
     ctx().openDialog = [this](const char* name, const QString&) {
         dialogsOpened.push_back(QString::fromLatin1(name));
