@@ -1,13 +1,13 @@
 #include "core/link/DirectControl.hpp"
 
 #include "core/link/ComLink.hpp"
-#include "core/link/LeadingNumber.hpp"
+#include "core/objects/NumberReaders.hpp"
 #include "core/shell/MessageLog.hpp"
 
 namespace kiv {
 
 void DirectControl::SetAddressText(const std::string& text) {
-    DirectAddress = static_cast<std::uint8_t>(ReadLeadingNumber(text) & 0xFF);
+    DirectAddress = static_cast<std::uint8_t>(static_cast<std::uint32_t>(ReadNumberPrefix(text, true)) & 0xFF);
 }
 
 void DirectControl::SendMode(bool directControl, bool feedbackRefreshDisabled) {

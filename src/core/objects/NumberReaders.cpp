@@ -62,19 +62,23 @@ std::int32_t ReadWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t ReadNumberPrefix(std::string_view text) {
+std::int32_t ReadNumberPrefix(std::string_view text, bool signedHex) {
     std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    const auto takeSign = [&] {
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    };
+    if (signedHex) takeSign();
     // Unsigned arithmetic wraps instead of overflowing on a long run of digits.
     std::uint32_t value = 0;
     if (const std::size_t h = HexStart(text, i); h != std::string_view::npos) {
         for (std::size_t k = h; k < text.size() && HexDigit(text[k]) >= 0; ++k)
             value = value * 16u + static_cast<std::uint32_t>(HexDigit(text[k]));
-        return static_cast<std::int32_t>(value);
+    } else {
+        if (!signedHex) takeSign();
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
     }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
     if (negative) value = 0u - value;
     return static_cast<std::int32_t>(value);
 }

@@ -4,7 +4,11 @@
 
 namespace kiv::gui {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
+    // Operand texts are object names typed by the user; never read them as markup.
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

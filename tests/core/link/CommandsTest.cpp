@@ -5,7 +5,7 @@
 #include "core/link/DirectControl.hpp"
 #include "core/link/FakeLine.hpp"
 #include "core/link/Frame.hpp"
-#include "core/link/LeadingNumber.hpp"
+#include "core/objects/NumberReaders.hpp"
 #include "core/link/RamView.hpp"
 #include "core/model/Project.hpp"
 
@@ -33,7 +33,7 @@ struct CommandsTest : ::testing::Test {
     }
 };
 
-TEST(LeadingNumber, ReadsWhatTheTextStartsWith) {
+TEST(DirectAddressText, ReadsWhatTheTextStartsWith) {
     struct Case {
         const char* text;
         int address; // low 8 bits
@@ -41,10 +41,10 @@ TEST(LeadingNumber, ReadsWhatTheTextStartsWith) {
     const Case cases[] = {
         {"129", 129}, {"$1F", 0x1F}, {"300", 44},  {"12ab", 12}, {"", 0},     {"-1", 255},
         {"256", 0},   {"  0x10", 16}, {"x1f", 31}, {"+7", 7},    {"abc", 0},  {"-", 0},
-        {"$", 0},     {"0x", 0},      {"0", 0},
+        {"$", 0},     {"0x", 0},      {"0", 0},  {"-$1F", 225}, // a sign may stand before hex digits here
         {"99999999999999999999999", 255}, // wraps instead of overflowing: 10^23-1 mod 256
     };
-    for (const Case& c : cases) EXPECT_EQ(static_cast<int>(ReadLeadingNumber(c.text) & 0xFF), c.address) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(static_cast<int>(ReadNumberPrefix(c.text, true) & 0xFF), c.address) << c.text;
 }
 
 TEST_F(CommandsTest, DirectFunctionsGoToTheTypedAddress) {
