@@ -23,7 +23,9 @@ T* Named(T* widget, const char* name, QRect place) {
 } // namespace
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    return Named(new QLabel(text, parent), name, place);
+    auto* label = Named(new QLabel(text, parent), name, place);
+    label->setTextFormat(Qt::PlainText); // names are shown as typed, never as markup
+    return label;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect place) {

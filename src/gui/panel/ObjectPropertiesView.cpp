@@ -15,6 +15,7 @@ QLabel* Label(QGroupBox* box, const char* name, const char* text, int top) {
     auto* label = new QLabel(text, box);
     label->setObjectName(name);
     label->setGeometry(8, top, 201, 16);
+    label->setTextFormat(Qt::PlainText); // object names are shown as typed
     return label;
 }
 

@@ -22,6 +22,7 @@ QLabel* Label(QGroupBox* box, const char* name, const char* text, QRect geometry
     auto* label = new QLabel(text, box);
     label->setObjectName(name);
     label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText); // key and LED names are shown as typed
     return label;
 }
 

@@ -48,6 +48,7 @@ LogView::LogView(QWidget* client, MessageLog& log) : QObject(client), log_(log) 
     hint_ = new QLabel(client);
     hint_->setObjectName("HintLabel");
     hint_->setGeometry(80, 448, 713, 17);
+    hint_->setTextFormat(Qt::PlainText); // hints carry feedback names
 
     log_.OnChanged([this] { Refresh(); });
     Refresh();
