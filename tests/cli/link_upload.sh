@@ -3,12 +3,7 @@
 # pauses the protocol demands), an image that cannot be read, a port that cannot be
 # opened, a port that never answers and a wrong command line.
 # usage: link_upload.sh KIVC SOURCE_DIR
-set -euo pipefail
-kivc=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh" || exit 1
 
 run() { # run CMD...: sets rc, out, err
     set +e

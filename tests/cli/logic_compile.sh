@@ -2,14 +2,7 @@
 # kivc compile / dump: the log of a project straight after New, the image and listing it
 # writes, the exit codes of a failed compilation and of files that cannot be read.
 # usage: logic_compile.sh KIVC SOURCE_DIR
-set -euo pipefail
-kivc=$(realpath "$1")
-src=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh" || exit 1
 
 "$kivc" new new.kiv > /dev/null || fail "kivc new exited $?"
 out=$("$kivc" compile new.kiv) || fail "kivc compile exited $?"

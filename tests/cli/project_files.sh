@@ -2,14 +2,7 @@
 # kivc new / resave: the file New leaves, byte-exact round trips, and the exit codes of a
 # load that stops and of a file that cannot be read.
 # usage: project_files.sh KIVC SOURCE_DIR
-set -euo pipefail
-kivc=$(realpath "$1")
-src=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh" || exit 1
 
 # New: 3524 lines, each ending in CR LF, and the log line on standard output.
 out=$("$kivc" new new.kiv) || fail "kivc new exited $?"

@@ -1,17 +1,13 @@
 #include "core/model/ProjectReader.hpp"
 
 #include "core/model/KeyValue.hpp"
+#include "core/model/ProjectFileKeys.hpp"
 
 #include <cstdint>
 #include <string>
 
 namespace kiv {
 namespace {
-
-constexpr const char* kFnameKeys[kOutputsPerDevice] = {
-    "FNAME0=", "FNAME1=", "FNAME2=", "FNAME3=", "FNAME4=", "FNAME5=", "FNAME6=", "FNAME7="};
-constexpr const char* kPairKeys[kPairs] = {
-    "PAIR0=", "PAIR1=", "PAIR2=", "PAIR3=", "PAIR4=", "PAIR5=", "PAIR6=", "PAIR7="};
 
 bool StartsWith(std::string_view line, std::string_view head) { return line.substr(0, head.size()) == head; }
 

@@ -1,6 +1,7 @@
 // Writing the project file. The output is built in one buffer sized up front, so saving
 // a full project costs one allocation.
 #include "core/model/FileIO.hpp"
+#include "core/model/ProjectFileKeys.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +12,6 @@
 
 namespace kiv {
 namespace {
-
-constexpr const char* kFnameKeys[kOutputsPerDevice] = {
-    "FNAME0=", "FNAME1=", "FNAME2=", "FNAME3=", "FNAME4=", "FNAME5=", "FNAME6=", "FNAME7="};
-constexpr const char* kPairKeys[kPairs] = {
-    "PAIR0=", "PAIR1=", "PAIR2=", "PAIR3=", "PAIR4=", "PAIR5=", "PAIR6=", "PAIR7="};
 
 class Writer {
   public:

@@ -13,8 +13,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "core/link/ManualClock.hpp"
-#include "core/link/SteadyClock.hpp"
 #include "core/link/Uploader.hpp"
 #include "core/model/FileNames.hpp"
 #include "gui/shell/AppContext.hpp"
@@ -23,16 +21,6 @@
 
 namespace kiv::gui {
 namespace {
-
-bool& ManualClockWanted() {
-    static bool wanted = false;
-    return wanted;
-}
-
-std::unique_ptr<LinkClock> MakeClock() {
-    if (ManualClockWanted()) return std::make_unique<ManualClock>();
-    return std::make_unique<SteadyClock>();
-}
 
 QProgressBar* BuildProgressBar(QGroupBox* box) {
     auto* bar = new QProgressBar(box);
@@ -46,8 +34,6 @@ QProgressBar* BuildProgressBar(QGroupBox* box) {
 
 } // namespace
 
-void UseManualLinkClock(bool on) { ManualClockWanted() = on; }
-
 void InstallLinkBoxes(AppContext& ctx) {
     new LinkBoxes(ctx, ctx.Box("ComPortBox"), ctx.Box("RAMBox"), ctx.Box("GroupBox1"));
 }
@@ -55,8 +41,7 @@ void InstallLinkBoxes(AppContext& ctx) {
 LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGroupBox* uploadBox)
     : QObject(comBox),
       ctx_(ctx),
-      clock_(MakeClock()),
-      link_(ctx.log, ctx.views, *clock_, qt::SystemPorts(simulator_), ctx.PortName),
+      link_(ctx.log, ctx.views, *ctx.linkClock, qt::SystemPorts(simulator_), ctx.PortName),
       direct_(link_),
       ram_(link_),
       com_(BuildComPortControls(comBox)),

@@ -26,10 +26,6 @@ struct AppContext;
 // and sets the start-up and shutdown hooks of the port.
 void InstallLinkBoxes(AppContext& ctx);
 
-// Windows built after this call wait on a manual clock: the second after opening a port
-// and the pauses of an upload pass at once. For tests of windows.
-void UseManualLinkClock(bool on = true);
-
 class LinkBoxes final : public QObject {
 public:
     LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGroupBox* uploadBox);
@@ -45,7 +41,6 @@ public:
 
     VirtualController& Simulator() { return simulator_; }
     ComLink& Link() { return link_; }
-    void SetClock(LinkClock& clock) { link_.SetClock(clock); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +51,6 @@ private:
     void ShowProgress(int value);
 
     AppContext& ctx_;
-    std::unique_ptr<LinkClock> clock_;
     VirtualController simulator_;
     ComLink link_;
     DirectControl direct_;

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/link/LinkClock.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
@@ -26,6 +28,9 @@ struct AppContext {
     std::string PortName;     // remembered in the settings file
     std::string LanguageFile; // remembered in the settings file
     QMainWindow* window = nullptr;
+    // Every wait of the controller link goes through this clock: real time in the
+    // program, a clock that only moves when told in tests.
+    std::unique_ptr<LinkClock> linkClock;
 
     // Steps of start-up and shutdown that belong to other boxes; each is set by the box
     // that owns it and left empty while that box is not built.

@@ -1,5 +1,7 @@
 #include "gui/shell/TForm1.hpp"
 
+#include "core/link/SteadyClock.hpp"
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +39,11 @@ QTimer* WindowTimer(QObject* window, const char* name, int intervalMs) {
 
 } // namespace
 
-TForm1::TForm1(MessageLog::TimeSource clock) : ctx_(std::make_unique<AppContext>(std::move(clock))) {
+TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkClock)
+    : ctx_(std::make_unique<AppContext>(std::move(clock))) {
     setObjectName("Form1");
     ctx_->window = this;
+    ctx_->linkClock = linkClock ? std::move(linkClock) : std::make_unique<SteadyClock>();
     ctx_->openDialog = [this](const char* name, const QString& filter) { return RunFileOpenDialog(this, name, filter); };
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "core/link/LinkClock.hpp"
 #include "core/shell/MessageLog.hpp"
 
 namespace kiv::gui {
@@ -19,8 +20,9 @@ public:
     static constexpr int kClientWidth = 959;
     static constexpr int kClientHeight = 559;
 
-    // `clock` stamps the log lines; tests pass a fixed one.
-    explicit TForm1(MessageLog::TimeSource clock);
+    // `clock` stamps the log lines; tests pass a fixed one. `linkClock` times the
+    // controller link (real time when none is given).
+    explicit TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkClock = nullptr);
     ~TForm1() override;
 
     AppContext& ctx() { return *ctx_; }

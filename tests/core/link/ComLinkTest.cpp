@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/link/ComLink.hpp"
-#include "core/link/FakeLine.hpp"
+#include "core/link/LinkFixture.hpp"
 #include "core/link/Frame.hpp"
 #include "core/link/LinkTexts.hpp"
 #include "core/link/RamView.hpp"
@@ -14,14 +14,7 @@ namespace {
 using test::Bytes;
 using test::Lines;
 
-struct ComLinkTest : ::testing::Test {
-    ManualClock clock;
-    test::FakeLine line{clock};
-    test::RecordingViews views;
-    MessageLog log = test::MakeLog();
-    std::string portName;
-    ComLink link{log, views, clock, line.Factory(), portName};
-
+struct ComLinkTest : test::LinkFixture {
     void Open() {
         ASSERT_TRUE(link.OpenPort("COM1"));
         line.steps.clear();

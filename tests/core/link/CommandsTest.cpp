@@ -3,7 +3,7 @@
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
-#include "core/link/FakeLine.hpp"
+#include "core/link/LinkFixture.hpp"
 #include "core/link/Frame.hpp"
 #include "core/objects/NumberReaders.hpp"
 #include "core/link/RamView.hpp"
@@ -15,13 +15,7 @@ namespace {
 using test::Bytes;
 using test::Lines;
 
-struct CommandsTest : ::testing::Test {
-    ManualClock clock;
-    test::FakeLine line{clock};
-    test::RecordingViews views;
-    MessageLog log = test::MakeLog();
-    std::string portName;
-    ComLink link{log, views, clock, line.Factory(), portName};
+struct CommandsTest : test::LinkFixture {
     DirectControl direct{link};
     RamView ram{link};
 

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -13,8 +12,8 @@
 
 #include "core/link/ManualClock.hpp"
 #include "core/link/SerialPort.hpp"
-#include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv::test {
 
@@ -84,16 +83,6 @@ private:
 inline PortFactory FakeLine::Factory() {
     return [this](const std::string&) { return std::make_unique<FakePort>(*this); };
 }
-
-// Message boxes the code under test showed.
-struct RecordingViews : Views {
-    std::vector<std::string> messages;
-    std::function<void()> duringMessage; // runs while the "box" is open
-    void ShowMessage(const std::string& text) override {
-        messages.push_back(text);
-        if (duringMessage) duringMessage();
-    }
-};
 
 inline MessageLog MakeLog() {
     return MessageLog([] { return std::string("12:00:00"); });

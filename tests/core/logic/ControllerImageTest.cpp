@@ -9,11 +9,7 @@
 namespace kiv {
 namespace {
 
-using logictest::AddFeedback;
-using logictest::AddKey;
-using logictest::LogLines;
-using logictest::SetFunction;
-using Bytes = std::vector<int>;
+using namespace logictest;
 
 // The image the compiler builds for `p`, checks and all, without writing files.
 Compilation Build(const Project& p) {

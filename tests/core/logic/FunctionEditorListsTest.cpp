@@ -10,10 +10,7 @@
 namespace kiv {
 namespace {
 
-using logictest::AddFeedback;
-using logictest::AddKey;
-using logictest::AddSignal;
-using logictest::SetFunction;
+using namespace logictest;
 using Names = std::vector<std::string>;
 
 TEST(FunctionEditorLists, OnlyTheTwoTimersAreListedAsDefinedFunctions) {

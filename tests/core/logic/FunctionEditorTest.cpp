@@ -8,6 +8,7 @@
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
 #include "core/logic/LogicFixtures.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
@@ -15,16 +16,7 @@ namespace {
 using logictest::AddFeedback;
 using logictest::AddKey;
 using logictest::SetFunction;
-
-// Records the callbacks the editor makes, in order.
-struct RecordingViews : Views {
-    std::vector<std::string> calls;
-    void RefreshFunctionLists() override { calls.push_back("RefreshFunctionLists"); }
-    void FunctionChanged(FunctionOwner owner, const std::string& title, bool stored) override {
-        const char* who = owner == FunctionOwner::Signal ? "Signal" : owner == FunctionOwner::Turnout ? "Turnout" : "Indicator";
-        calls.push_back(std::string("FunctionChanged ") + who + " " + title + (stored ? " stored" : " cleared"));
-    }
-};
+using test::RecordingViews;
 
 // The visible part of the rows: "r:OPERATOR (operand)" per row that shows anything; a
 // hidden button reads "-", a hidden label is left out.

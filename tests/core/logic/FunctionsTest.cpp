@@ -3,14 +3,13 @@
 #include "core/logic/Functions.hpp"
 #include "core/model/Cp1251.hpp"
 #include "core/logic/LogicFixtures.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
-using logictest::AddFeedback;
-using logictest::AddKey;
-using logictest::AddSignal;
-using logictest::SetFunction;
+using namespace logictest;
+using test::RecordingViews;
 
 TEST(OperatorTexts, ChooserAndContentsTextsPerCode) {
     struct Case {
@@ -76,11 +75,6 @@ TEST(DescribeTerm, ContentsLines) {
     EXPECT_EQ(DescribeTerm(p, kTimer2Slot, 0), "SysTimer2");
 }
 
-struct RecordingViews : Views {
-    int refreshes = 0;
-    void RefreshFunctionLists() override { ++refreshes; }
-};
-
 TEST(ClearFunction, ClearsOrdinarySlotsOnlyAndAlwaysRefreshes) {
     const struct {
         int slot;
@@ -94,7 +88,7 @@ TEST(ClearFunction, ClearsOrdinarySlotsOnlyAndAlwaysRefreshes) {
         const Project before = p;
         RecordingViews views;
         ClearFunction(p, c.slot, views);
-        EXPECT_EQ(views.refreshes, 1);
+        EXPECT_EQ(views.Count("RefreshFunctionLists"), 1);
         for (int s = 0; s < kFuncSlots; ++s) {
             const funcs& f = p.Funcs[s];
             if (s == c.slot && c.cleared) {

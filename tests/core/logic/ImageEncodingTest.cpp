@@ -10,11 +10,7 @@
 namespace kiv {
 namespace {
 
-using logictest::AddFeedback;
-using logictest::AddKey;
-using logictest::LogLines;
-using logictest::SetFunction;
-using Bytes = std::vector<int>;
+using namespace logictest;
 
 Bytes CodeOf(const Project& p, int slot) {
     const FunctionCode code = EncodeFunction(p, slot, ModuleList::Of(p));

@@ -13,6 +13,9 @@
 
 namespace kiv::logictest {
 
+// Image bytes and function codes as plain numbers, so that a failure prints them readably.
+using Bytes = std::vector<int>;
+
 struct Term {
     int oper;
     int ref;

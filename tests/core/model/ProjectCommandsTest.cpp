@@ -14,11 +14,6 @@ namespace {
 
 using test::RecordingViews;
 
-class MessageViews : public RecordingViews {
-public:
-    void ShowMessage(const std::string& text) override { calls.push_back("ShowMessage " + text); }
-};
-
 // Runs a test inside a fresh working folder, since Save writes by relative name.
 class SaveProjectCommandTest : public ::testing::Test {
 protected:
@@ -79,7 +74,7 @@ TEST(ConfirmProjectName, EmptyIsRefusedAnyOtherTextIsTakenAsTyped) {
     for (const auto& c : cases) {
         Project p;
         p.ProjectName = "Old";
-        MessageViews views;
+        RecordingViews views;
         EXPECT_EQ(ConfirmProjectName(p, c.typed, views), c.taken) << c.typed;
         EXPECT_EQ(p.ProjectName, c.name);
         EXPECT_EQ(views.calls, c.calls);

@@ -5,8 +5,8 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/Project.hpp"
-#include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
+#include "support/RecordingViews.hpp"
 
 #include <string>
 #include <utility>
@@ -43,18 +43,6 @@ inline std::size_t Nth(const Lines& lines, const std::string& text, int n = 0) {
 inline std::size_t BodyLine(const Lines& lines, const std::string& start, int slot, int offset = 0) {
     return Nth(lines, start, slot) + 2 + offset;
 }
-
-class RecordingViews : public Views {
-  public:
-    std::vector<std::string> calls;
-    void RefreshFeedbackLists() override { calls.push_back("RefreshFeedbackLists"); }
-    void RefreshKeyLists() override { calls.push_back("RefreshKeyLists"); }
-    void RefreshDccList() override { calls.push_back("RefreshDccList"); }
-    void RefreshIndicatorList() override { calls.push_back("RefreshIndicatorList"); }
-    void RefreshFunctionLists() override { calls.push_back("RefreshFunctionLists"); }
-    void DrawPanel() override { calls.push_back("DrawPanel"); }
-    void SetCaption(const std::string& text) override { calls.push_back("SetCaption " + text); }
-};
 
 // The window calls of a load that read everything, in their order.
 inline std::vector<std::string> AllRefreshes() {

@@ -5,13 +5,13 @@
 #include "core/objects/Aspect.hpp"
 #include "core/objects/DCCDevice.hpp"
 #include "core/objects/DeviceEditor.hpp"
-#include "RecordingViews.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
-using objectstest::Names;
-using objectstest::RecordingViews;
+using test::Names;
+using test::RecordingViews;
 
 struct DeviceBoxes : ::testing::Test {
     Project p;
@@ -57,7 +57,7 @@ TEST_F(DeviceBoxes, FirstTurnoutInAnEmptyProject) {
     box.StoreTurnout();
     EXPECT_TRUE(p.Turnouts[0].used);
     EXPECT_EQ(p.Turnouts[0].fname, DefaultTurnoutOutputs());
-    EXPECT_EQ(views.dccRefreshes, 1);
+    EXPECT_EQ(views.Count("RefreshDccList"), 1);
 }
 
 TEST_F(DeviceBoxes, SlotAndAddressSkipWhatIsUsed) {
@@ -165,7 +165,7 @@ TEST_F(DeviceBoxes, SignalAndTurnoutAlike) {
     EXPECT_EQ(p.Turnouts[0].adr, 128); // the address stays in the record
     EXPECT_FALSE(p.Funcs[10].used);
     EXPECT_FALSE(p.Funcs[7].used);
-    EXPECT_EQ(views.functionRefreshes, 16);
+    EXPECT_EQ(views.Count("RefreshFunctionLists"), 16);
     ASSERT_EQ(New(DeviceKind::Turnout), DeviceKind::Turnout);
     EXPECT_EQ(box.Turnout().labels, SignalFields::Unset()); // a new device in the slot has no functions
 }

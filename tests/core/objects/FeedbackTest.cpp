@@ -3,13 +3,13 @@
 #include "core/model/KivError.hpp"
 #include "core/objects/FeedBack.hpp"
 #include "core/objects/FeedbackEditor.hpp"
-#include "RecordingViews.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
-using objectstest::Names;
-using objectstest::RecordingViews;
+using test::Names;
+using test::RecordingViews;
 
 struct FeedbackBox : ::testing::Test {
     Project p;
@@ -35,7 +35,7 @@ TEST_F(FeedbackBox, UntouchedFieldsGiveAddressOneBitZero) {
     EXPECT_EQ(f.adr, 1);
     EXPECT_EQ(f.bit, 0);
     EXPECT_EQ(box.ChosenBit(), -1);
-    EXPECT_EQ(views.feedbackRefreshes, 1);
+    EXPECT_EQ(views.Count("RefreshFeedbackLists"), 1);
 }
 
 TEST_F(FeedbackBox, AddressFieldKeepsLowByteOrRejectsAtTheChange) {

@@ -3,13 +3,13 @@
 #include "core/model/Cp1251.hpp"
 #include "core/objects/Indication.hpp"
 #include "core/objects/IndicatorEditor.hpp"
-#include "RecordingViews.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
-using objectstest::Names;
-using objectstest::RecordingViews;
+using test::Names;
+using test::RecordingViews;
 
 using Pairs = std::array<std::int32_t, kPairs>;
 
@@ -48,7 +48,7 @@ TEST_F(IndicatorBoxes, SingleLedInAnEmptyProject) {
     EXPECT_TRUE(led.first);
     EXPECT_FALSE(led.paired);
     EXPECT_EQ(led.pair, (Pairs{-1, -1, -1, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(views.indicatorRefreshes, 1);
+    EXPECT_EQ(views.Count("RefreshIndicatorList"), 1);
 }
 
 TEST_F(IndicatorBoxes, GroupOfThreeListsPartnersAndDeletesTogether) {

@@ -2,13 +2,13 @@
 
 #include "core/objects/ControlKeys.hpp"
 #include "core/objects/KeyEditor.hpp"
-#include "RecordingViews.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
-using objectstest::Names;
-using objectstest::RecordingViews;
+using test::Names;
+using test::RecordingViews;
 
 struct KeyBox : ::testing::Test {
     Project p;
@@ -33,7 +33,7 @@ TEST_F(KeyBox, NewOffersTheLowestFreePlace) {
     ASSERT_TRUE(box.Ok());
     EXPECT_TRUE(p.Keys[10].used);
     EXPECT_EQ(p.Keys[10].adr, 10);
-    EXPECT_EQ(views.keyRefreshes, 1);
+    EXPECT_EQ(views.Count("RefreshKeyLists"), 1);
 }
 
 TEST_F(KeyBox, RefusalsLeaveTheTableAlone) {

@@ -3,13 +3,14 @@
 #include "core/model/Cp1251.hpp"
 #include "core/panel/PanelEditor.hpp"
 #include "core/panel/PanelFixtures.hpp"
+#include "support/RecordingViews.hpp"
 
 namespace kiv {
 namespace {
 
 using paneltest::AddKey;
 using paneltest::AddLed;
-using paneltest::DrawCounter;
+using test::RecordingViews;
 
 // Places `code` on cell (x, y) the way the mouse does: pick, move over, click.
 void Place(PanelEditor& editor, Project& p, Views& views, int code, int x, int y) {
@@ -21,7 +22,7 @@ void Place(PanelEditor& editor, Project& p, Views& views, int code, int x, int y
 struct PanelEditorTest : ::testing::Test {
     Project p;
     PanelEditor editor;
-    DrawCounter views;
+    RecordingViews views;
 };
 
 TEST_F(PanelEditorTest, PaletteColumnPicksTheTileUnderIt) {
@@ -51,14 +52,14 @@ TEST_F(PanelEditorTest, CursorSnapsToTheCellUnderTheMouse) {
 TEST_F(PanelEditorTest, ClickBeforeTheCursorReachedThePanelDoesNothing) {
     editor.PickTile(16 * 4);
     editor.PlaceAtCursor(p, views);
-    EXPECT_EQ(views.draws, 0);
+    EXPECT_EQ(views.Count("DrawPanel"), 0);
     for (const pl& led : p.PanelLeds) EXPECT_FALSE(led.used);
 }
 
 TEST_F(PanelEditorTest, PlacingCreatesTheObjectAndRedraws) {
     Place(editor, p, views, 5, 3, 4);
     Place(editor, p, views, 9, 4, 4);
-    EXPECT_EQ(views.draws, 2);
+    EXPECT_EQ(views.Count("DrawPanel"), 2);
     EXPECT_EQ(p.PanelGrid[3][4], 5);
     EXPECT_EQ(p.PanelGrid[4][4], 9);
     EXPECT_EQ(p.FindPanelLed(3, 4), 0);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/model/Project.hpp"
-#include "core/model/Views.hpp"
 
 namespace kiv::paneltest {
 
@@ -19,10 +18,5 @@ inline void AddLed(Project& p, int slot, const std::string& name) {
     led.name = name;
     led.bname = "block";
 }
-
-struct DrawCounter final : Views {
-    int draws = 0;
-    void DrawPanel() override { ++draws; }
-};
 
 } // namespace kiv::paneltest

@@ -43,8 +43,6 @@ void ClickCell(QTableWidget* grid, int row, int column) {
 class LinkBoxesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { kiv::gui::UseManualLinkClock(); }
-
     void choosingSimOpensItAndConnectTalksToIt() {
         WindowFixture f;
         auto* combo = f.find<QComboBox>("ComboBox2");

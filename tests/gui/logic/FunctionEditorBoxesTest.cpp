@@ -12,18 +12,12 @@
 #include "gui/logic/FunctionsListBox.hpp"
 #include "qtio/Text.hpp"
 #include "gui/support/Window.hpp"
+#include "support/RecordingViews.hpp"
 
 using kiv::FunctionOwner;
 using kiv::test::WindowFixture;
 
 namespace {
-
-struct RecordingViews : kiv::Views {
-    std::vector<std::string> changed;
-    void FunctionChanged(FunctionOwner, const std::string& title, bool stored) override {
-        changed.push_back(title + (stored ? " stored" : " cleared"));
-    }
-};
 
 // Feedback B12 (module 1, bit 0: reference 0), key k5, signal S1 in device slot 0 whose
 // output 0 is named Red; the chooser lists are rebuilt as the object boxes do.
@@ -131,8 +125,7 @@ private slots:
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
-        RecordingViews seen;
-        f.ctx().views.Add(&seen);
+        kiv::test::HubRecordingViews seen(f.ctx().views);
 
         f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
         auto* box = f.find<QGroupBox>("FunctionBox");
@@ -166,7 +159,7 @@ private slots:
         QCOMPARE(QString::fromStdString(fn.name), QString("S1#Red"));
         QCOMPARE(std::vector<int>(fn.oper.begin(), fn.oper.begin() + 4), (std::vector<int>{0, 129, 2, 0}));
         QCOMPARE(std::vector<int>(fn.index.begin(), fn.index.begin() + 4), (std::vector<int>{0, 69, 382, -1}));
-        QCOMPARE(seen.changed, std::vector<std::string>{"S1#Red stored"});
+        QCOMPARE(seen.changed, (std::vector<kiv::test::ChangedFunction>{{FunctionOwner::Signal, "S1#Red", true}}));
 
         // Another output first, so the rows really are repainted from the slot.
         f.ctx().views.OpenFunctionEditor(1, FunctionOwner::Signal, "S1#Yellow");
@@ -181,7 +174,6 @@ private slots:
         QCOMPARE(Lines(f.find<QListWidget>("Fn_data")),
                  QStringList({"(B12)", "AND NOT (k5)", Utf8("OR (Меандр1Гц)")}));
         QCOMPARE(Lines(f.find<QListWidget>("fn_used")), QStringList({"S1"}));
-        f.ctx().views.Remove(&seen);
     }
 
     void okTakesTheLastClickedEntryWhicheverListIsOnView() {

@@ -10,16 +10,8 @@
 #include "core/model/FileNames.hpp"
 #include "gui/support/Window.hpp"
 
+using kiv::test::ReadFile;
 using kiv::test::WindowFixture;
-
-namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class FileMenuTest : public QObject {
     Q_OBJECT
@@ -73,13 +65,13 @@ private slots:
         f.click("Name_OK");
         f.ctx().project.Keys[4] = kiv::kbd{4, "k4", true};
         f.trigger("Save1");
-        const QByteArray full = Read(f.path("Yard.kiv"));
+        const QByteArray full = ReadFile(f.path("Yard.kiv"));
         QVERIFY(full.contains("k4"));
 
         f.trigger("NewProject1");
         QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
         f.trigger("Save1");
-        const QByteArray empty = Read(f.path("Yard.kiv"));
+        const QByteArray empty = ReadFile(f.path("Yard.kiv"));
         QVERIFY(!empty.contains("k4"));
         QCOMPARE(empty, QByteArray::fromStdString(kiv::ProjectText(f.ctx().project)));
         QCOMPARE(QString::fromStdString(f.ctx().log.Line(f.ctx().log.Count() - 1)),

@@ -11,16 +11,8 @@
 #include "gui/shell/SettingsStep.hpp"
 #include "gui/support/Window.hpp"
 
+using kiv::test::ReadFile;
 using kiv::test::WindowFixture;
-
-namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -54,14 +46,14 @@ private slots:
         QCOMPARE(f.messages, std::vector<QString>{"File not found"});
         QVERIFY(f.ctx().PortName.empty());
         f.closeWindow();
-        QCOMPARE(Read(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n"));
+        QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n"));
     }
 
     void aRememberedPortIsKeptAndWrittenBack() {
         WindowFixture f(std::string("[x]\r\nCOM=NOSUCHPORT7\r\nLANG=\r\n[END]\r\n"));
         QCOMPARE(f.ctx().PortName, std::string("NOSUCHPORT7"));
         f.closeWindow();
-        QCOMPARE(Read(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=NOSUCHPORT7\r\nLANG=\r\n[END]\r\n"));
+        QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=NOSUCHPORT7\r\nLANG=\r\n[END]\r\n"));
     }
 
     void theSettingsStepAppliesTheLanguageThenOpensThePort_data() {
@@ -123,7 +115,7 @@ private slots:
         QByteArray settingsWhenClosing;
         ctx.ClosePort = [&] {
             ++closed;
-            settingsWhenClosing = Read(f.path("settings.cfg"));
+            settingsWhenClosing = ReadFile(f.path("settings.cfg"));
         };
         if (byMenu)
             f.trigger("Exit1");
@@ -132,7 +124,7 @@ private slots:
         QVERIFY(!f.window().isVisible());
         QCOMPARE(closed, 1);
         QCOMPARE(settingsWhenClosing, QByteArray("[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n"));
-        QCOMPARE(Read(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=COM5\r\nLANG=en.lng\r\n[END]\r\n"));
+        QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=COM5\r\nLANG=en.lng\r\n[END]\r\n"));
         f.closeWindow();
         QCOMPARE(closed, 1); // the shutdown runs once
     }

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "gui/link/LinkBoxes.hpp"
+#include "core/link/ManualClock.hpp"
 
 namespace kiv::test {
 
@@ -14,8 +14,9 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         if (file.open(QIODevice::WriteOnly)) file.write(settings->data(), static_cast<qint64>(settings->size()));
     }
     gui::SetMessageBoxHandler([this](const QString& text) { messages.push_back(text); });
-    gui::UseManualLinkClock(); // opening the remembered port would otherwise wait a real second
-    window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); });
+    // Opening the remembered port would otherwise wait a real second, and an upload 24.
+    window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
+                                            std::make_unique<ManualClock>());
     ctx().openDialog = [this](const char* name, const QString&) {
         dialogsOpened.push_back(QString::fromLatin1(name));
         if (dialogAnswers.empty()) return QString();
@@ -45,6 +46,11 @@ void WindowFixture::click(const char* buttonName) {
 
 void WindowFixture::trigger(const char* actionName) {
     if (auto* action = find<QAction>(actionName)) action->trigger();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace kiv::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QByteArray>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
@@ -58,5 +59,8 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<gui::TForm1> window_;
 };
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
 
 } // namespace kiv::test
