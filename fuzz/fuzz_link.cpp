@@ -12,13 +12,13 @@
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
-#include "core/link/LeadingNumber.hpp"
 #include "core/link/ManualClock.hpp"
 #include "core/link/RamView.hpp"
 #include "core/link/Uploader.hpp"
 #include "core/link/VirtualController.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
+#include "core/objects/NumberReaders.hpp"
 #include "core/shell/MessageLog.hpp"
 
 namespace {
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kiv::RamView ram(link);
     kiv::DirectControl direct(link);
     direct.SetAddressText(text);
-    (void)kiv::ReadLeadingNumber(text);
+    (void)kiv::ReadNumberPrefix(text, false);
     ram.RefreshRam();
     ram.TimerTick();
     ram.ToggleOutput(data[1] % 10, data[2] % 10);

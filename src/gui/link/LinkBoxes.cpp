@@ -152,7 +152,9 @@ void LinkBoxes::ShowProgress(int value) {
     if (value == 0) {
         ctx_.ShowBox(uploadBox_, true);
         progress_->setValue(0);
-        uploadBox_->repaint();
+        // The whole window, not just the box: the menu that started the upload has just
+        // closed, and without this its picture would stay on screen until the upload ends.
+        ctx_.window->repaint();
         return;
     }
     // The upload blocks the event loop, so the bar is painted now rather than later.
