@@ -55,9 +55,9 @@ private:
     void CheckFeedbacks() {
         log_.AddLog("Checking Feedbacks...");
         std::bitset<256> modules;
-        // Keyed by the whole address/bit pair: a bit above 7 from a file stays apart
-        // from the next module's inputs instead of running past the table.
-        std::bitset<(kMaxFeedbackAddress + 1) * 256> inputs;
+        // Keyed by address * 8 + bit: a bit above 7 from a file counts as an input of a
+        // higher address. The table reaches the largest bit an 8-bit field can hold.
+        std::bitset<kMaxFeedbackAddress * 8 + 256> inputs;
         for (const fb& f : p_.FeedBacks) {
             if (!f.used) continue;
             ++c_.stats.feedbacks;
@@ -66,7 +66,7 @@ private:
                 continue;
             }
             modules.set(f.adr);
-            const std::size_t input = std::size_t{f.adr} * 256 + f.bit;
+            const std::size_t input = std::size_t{f.adr} * 8 + f.bit;
             if (inputs.test(input)) Error("Error, Feedback address/bit combination already in use! (" + f.name + ")");
             inputs.set(input);
         }

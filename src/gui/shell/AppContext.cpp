@@ -67,7 +67,10 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
         Handler()(text);
         return;
     }
-    QMessageBox::warning(parent, "KIV Config", text);
+    // Texts can quote a project or language file; show them as written, never as markup.
+    QMessageBox box(QMessageBox::Warning, "KIV Config", text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace kiv::gui

@@ -10,7 +10,11 @@ namespace kiv::gui {
 
 void WindowViews::ShowMessage(const std::string& text) { ShowMessageBox(window_, qt::FromCp1251(text)); }
 
-void WindowViews::SetCaption(const std::string& text) { window_->setWindowTitle(qt::FromCp1251(text)); }
+void WindowViews::SetCaption(const std::string& text) {
+    // The caption is the project name as typed or read; Qt would take a "[*]" in it for
+    // its modified-mark placeholder and drop it, so each one is doubled to stand as text.
+    window_->setWindowTitle(qt::FromCp1251(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 void WindowViews::SetHint(const std::string& text) { hint_->setText(qt::FromCp1251(text)); }
 

@@ -116,6 +116,13 @@ TEST(Compiler, FindingsInCheckingOrder) {
              AddFeedback(p, 7, 3, 5, "Second");
          },
          {{"Error, Feedback address/bit combination already in use! (Second)", Red}}, false, false},
+        {"a bit above 7 from a file is address * 8 + bit",
+         [](Project& p) {
+             AddFeedback(p, 0, 0, 8, "Over");
+             AddFeedback(p, 1, 1, 0, "Next");
+             AddFeedback(p, 2, 31, 255, "Top");
+         },
+         {{"Error, Feedback address/bit combination already in use! (Next)", Red}}, false, false},
         {"eight modules",
          [](Project& p) {
              for (int m = 0; m < 8; ++m) AddFeedback(p, m, m * 3, 0, "m");

@@ -115,6 +115,14 @@ private slots:
         const int frames = sim.FrameCount();
         ClickCell(outs, 0, 3); // a label cell
         QCOMPARE(sim.FrameCount(), frames);
+
+        // The keyboard selects cells too: each cell it moves onto toggles.
+        ClickCell(outs, 2, 1);
+        QCOMPARE(int(sim.OutputByte(1)), 0x80);
+        QTest::keyClick(outs, Qt::Key_Right);
+        QCOMPARE(outs->item(2, 2)->text(), QString("1"));
+        QCOMPARE(int(sim.OutputByte(1)), 0xC0);
+        QCOMPARE(sim.FrameCount(), frames + 2);
     }
 
     void autoRefreshReadsTheInputsUntilTheBoxCloses() {

@@ -58,6 +58,24 @@ private slots:
         QCOMPARE(f.messages.size(), size_t(1));
     }
 
+    // The caption is the name as typed: text that the toolkit reads as its own markers
+    // (the modified-mark placeholder) must show as typed too.
+    void theCaptionShowsTheNameExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("placeholder") << "Yard [*]";
+        QTest::newRow("doubled placeholder") << "[*][*]";
+        QTest::newRow("ampersand") << "A&B";
+    }
+    void theCaptionShowsTheNameExactly() {
+        QFETCH(QString, name);
+        WindowFixture f;
+        f.window().winId(); // the platform window whose title the user sees
+        f.trigger("Name1");
+        f.find<QLineEdit>("Project_name")->setText(name);
+        f.click("Name_OK");
+        QCOMPARE(f.window().windowHandle()->title(), name);
+    }
+
     void newThenEscapeThenSaveReplacesTheOldFileWithTheEmptyProject() {
         WindowFixture f;
         f.trigger("Name1");

@@ -81,6 +81,15 @@ class HelpBoxTest : public QObject {
         f.trigger("Help");
         QVERIFY(f.messages.empty());
         QVERIFY(HelpText(f).startsWith("KIV CONFIGURATOR"));
+
+        // The panel's help explains every button the panel box holds, the simulation's
+        // start and stop included.
+        f.click("Panel_help");
+        for (QPushButton* button : f.find<QGroupBox>("PanelBox")->findChildren<QPushButton*>()) {
+            const QString caption = button->text();
+            if (caption == "X" || caption == "?") continue;
+            QVERIFY2(HelpText(f).contains(caption), qPrintable(caption));
+        }
     }
 };
 

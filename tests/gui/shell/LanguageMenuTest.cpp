@@ -101,6 +101,7 @@ class LanguageMenuTest : public QObject {
         QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString("T7"));
         QCOMPARE(f.find<QMenu>("File1")->title(), QString("T71"));
         QCOMPARE(f.find<QLabel>("Label6")->text(), QString("T8"));
+        QCOMPARE(f.find<QComboBox>("ComboBox1")->count(), 4); // only its shown text changes
         if (f.window().findChild<QComboBox*>("input_type"))
             QCOMPARE(InputTypes(f), (QStringList{"T45", "T46", "T47"}));
         QVERIFY(f.messages.empty());
