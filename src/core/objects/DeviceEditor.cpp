@@ -140,7 +140,8 @@ void DeviceEditor::StoreTurnout() {
 void DeviceEditor::FunctionChanged(FunctionOwner owner, const std::string& title, bool stored) {
     if (owner == FunctionOwner::Signal) signal_.labels = ShowSignalFunctionNames(p_, slot_);
     else if (owner == FunctionOwner::Turnout) turnout_.labels = ShowTurnoutFunctionNames(p_, slot_);
-    else return;
+    // Every stored function fixes the decoder boxes' name, an LED's included: automatic
+    // naming stops as soon as any function has been written.
     if (stored) confirmed_ = title;
 }
 

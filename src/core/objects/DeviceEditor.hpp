@@ -80,7 +80,8 @@ public:
     void StoreSignal();
     void StoreTurnout();
 
-    // The function editor stored or cleared a function of a device.
+    // The function editor stored or cleared a function: a device's refreshes that box's
+    // labels, and any stored one becomes the confirmed name.
     void FunctionChanged(FunctionOwner owner, const std::string& title, bool stored);
 
     // Where TsEdit stands over row `row` of a grid whose top is `gridTop`.

@@ -102,7 +102,8 @@ void IndicationBoxes::PrepareClicked() {
 void IndicationBoxes::Opened() {
     const bool found = editor_.Open(SelectedLine(Ind_list));
     ShowBlock(); // the lower rows hide even when the line names no block
-    if (found) ctx_.ShowBox(IndicatorBox, true);
+    // An opened block shows the box where it lies; only a new block brings it in front.
+    if (found) ctx_.ShowBox(IndicatorBox, false);
 }
 
 void IndicationBoxes::ShowBlock() {

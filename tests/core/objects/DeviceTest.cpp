@@ -212,8 +212,12 @@ TEST_F(DeviceBoxes, SetOpensTheOutputsSlotAndAStoredFunctionConfirmsTheName) {
     box.SignalTypeChanged(2, aspects[2].name);
     EXPECT_EQ(box.Signal().name, Cp1251("Проходной5"));
 
-    box.FunctionChanged(FunctionOwner::Indicator, "other", true);
+    // A cleared function leaves the name alone; any stored one, an LED's too, fixes it.
+    box.FunctionChanged(FunctionOwner::Signal, "cleared", false);
     EXPECT_EQ(box.ConfirmedName(), title);
+    box.FunctionChanged(FunctionOwner::Indicator, "other", true);
+    EXPECT_EQ(box.ConfirmedName(), "other");
+    EXPECT_EQ(box.Signal().labels[0], title);
 }
 
 TEST_F(DeviceBoxes, TurnoutInPlaceEdit) {

@@ -24,6 +24,12 @@ void ShowWindow(WindowFixture& f) {
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
 }
 
+// True when `a` lies above `b` among the widgets of their common parent.
+bool Above(const QWidget* a, const QWidget* b) {
+    const QObjectList& order = a->parentWidget()->children();
+    return order.indexOf(a) > order.indexOf(b);
+}
+
 void NewDevice(WindowFixture& f, const char* radio) {
     f.click("Button27");
     QVERIFY(f.find<QGroupBox>("DevTypeBox")->isVisible());
@@ -147,8 +153,12 @@ private slots:
         f.click("Ind_new");
         QVERIFY(f.find<QGroupBox>("Ind_type")->isVisible());
         QTest::mouseClick(f.find<QRadioButton>("RadioButton3"), Qt::LeftButton);
+        auto* other = f.find<QGroupBox>("GroupBox1");
+        other->show();
+        other->raise();
         f.click("Button5");
         QVERIFY(box->isVisible());
+        QVERIFY(Above(box, other)); // a new block comes in front
         QVERIFY(!f.find<QGroupBox>("Ind_type")->isVisible());
         QCOMPARE(f.find<QLineEdit>("Led_group_name")->text(), Utf8("Инд.Группа0"));
         QCOMPARE(f.find<QLineEdit>("LEDName3")->text(), Utf8("Индикатор2"));
@@ -166,8 +176,11 @@ private slots:
         QCOMPARE(leds[2].pair, (Pairs{0, 1, -1, -1, -1, -1, -1, -1}));
         QVERIFY(leds[2].paired && !leds[2].first && leds[0].first);
 
+        other->raise();
         DoubleClickEntry(list, Utf8("Инд.Группа0"));
         QVERIFY(box->isVisible());
+        QVERIFY(!Above(box, other)); // an opened block is shown where it lies
+        other->hide();
         QVERIFY(!f.find<QLineEdit>("LEDName4")->isVisible());
         Type(f.find<QLineEdit>("LEDName2"), "Mid");
         f.click("SetLED2");
