@@ -102,8 +102,12 @@ void TForm1::Shutdown() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    const QRect outer = frameGeometry();
-    log_->Place(outer.height(), outer.width());
+    // The log follows the outer size as the designed window frame counts it (title bar,
+    // menu bar and border of fixed size). Desktops draw frames of every height; counting
+    // the designed one keeps the rows at their designed distance from the bottom of the
+    // client area instead of pushing them out of it under a tall title bar.
+    const QSize client = centralWidget()->size();
+    log_->Place(client.height() + kDesignedFrameHeight, client.width() + kDesignedFrameWidth);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,10 @@ class TForm1 final : public QMainWindow {
 public:
     static constexpr int kClientWidth = 959;
     static constexpr int kClientHeight = 559;
+    // What the designed frame adds to the client area: 41 puts the bottom log row at its
+    // designed top of 536; 11 lets the scroll bar end at the client area's right edge.
+    static constexpr int kDesignedFrameHeight = 41;
+    static constexpr int kDesignedFrameWidth = 11;
 
     // `clock` stamps the log lines; tests pass a fixed one. `linkClock` times the
     // controller link (real time when none is given).

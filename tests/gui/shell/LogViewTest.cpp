@@ -98,8 +98,12 @@ private slots:
         const QRect boxPlace = box->geometry();
         f.window().resize(1100, 700);
         QTRY_COMPARE(f.window().size(), QSize(1100, 700));
-        const QRect outer = f.window().frameGeometry();
-        const int H = outer.height(), W = outer.width();
+        // The outer size as the designed frame counts it, whatever frame the desktop draws.
+        const QSize client = f.find<QWidget>("ClientArea")->size();
+        const int H = client.height() + kiv::gui::TForm1::kDesignedFrameHeight;
+        const int W = client.width() + kiv::gui::TForm1::kDesignedFrameWidth;
+        QCOMPARE(f.find<QLabel>("logstring5")->geometry().bottom(), client.height() - 7);
+        QCOMPARE(f.find<QScrollBar>("logscroll")->geometry().right(), client.width() - 1);
         const char* rows[] = {"logstring1", "logstring2", "logstring3", "logstring4", "logstring5"};
         for (int r = 0; r < 5; ++r) {
             const QRect g = f.find<QLabel>(rows[r])->geometry();
