@@ -8,16 +8,10 @@
 #include <QPushButton>
 
 #include "gui/link/ResetPicture.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 namespace {
-
-template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 // The form names of F0..F7, in button order.
 constexpr const char* kFunctionButtons[8] = {"Button3", "Button4", "Button6",  "Button7",
@@ -27,26 +21,24 @@ constexpr const char* kFunctionButtons[8] = {"Button3", "Button4", "Button6",  "
 
 ComPortControls BuildComPortControls(QGroupBox* box) {
     ComPortControls c;
-    c.ComboBox2 = Place(new QComboBox(box), "ComboBox2", 8, 20, 145, 21);
-    c.ComboBox2->setEditable(true);
     // Typed text is taken as a port name when Enter is pressed, never added to the list.
-    c.ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    c.ComboBox2 = MakeEditableCombo(box, "ComboBox2", {8, 20, 145, 21});
 
-    c.Button20 = Place(new QPushButton("Connect", box), "Button20", 160, 18, 73, 25);
-    c.CheckBox1 = Place(new QCheckBox("Direct Control", box), "CheckBox1", 8, 48, 105, 17);
-    c.CheckBox2 = Place(new QCheckBox("FeedBack Refresh Disable", box), "CheckBox2", 8, 64, 150, 17);
+    c.Button20 = MakeButton(box, "Button20", "Connect", {160, 18, 73, 25});
+    c.CheckBox1 = MakeCheckBox(box, "CheckBox1", "Direct Control", {8, 48, 105, 17});
+    c.CheckBox2 = MakeCheckBox(box, "CheckBox2", "FeedBack Refresh Disable", {8, 64, 150, 17});
     c.CheckBox2->setVisible(false);
 
-    c.BitBtn1 = Place(new QPushButton(box), "BitBtn1", 160, 46, 73, 25);
+    c.BitBtn1 = Place(new QPushButton(box), "BitBtn1", {160, 46, 73, 25});
     c.BitBtn1->setIcon(ResetPicture());
 
-    Place(new QLabel("Address:", box), "Label1", 8, 82, 44, 13);
-    c.Edit1 = Place(new QLineEdit("129", box), "Edit1", 54, 81, 33, 15);
+    Place(new QLabel("Address:", box), "Label1", {8, 82, 44, 13});
+    c.Edit1 = MakeEdit(box, "Edit1", "129", {54, 81, 33, 15});
     c.Edit1->setFrame(false);
 
     for (int n = 0; n < 8; ++n) {
         const QString caption = QString("F%1").arg(n);
-        c.functionButtons[n] = Place(new QPushButton(caption, box), kFunctionButtons[n], 92 + 18 * n, 80, 17, 17);
+        c.functionButtons[n] = MakeButton(box, kFunctionButtons[n], caption, {92 + 18 * n, 80, 17, 17});
     }
     return c;
 }

@@ -16,6 +16,7 @@
 #include "core/link/Uploader.hpp"
 #include "core/model/FileNames.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/PortList.hpp"
 #include "qtio/Text.hpp"
 
@@ -23,9 +24,7 @@ namespace kiv::gui {
 namespace {
 
 QProgressBar* BuildProgressBar(QGroupBox* box) {
-    auto* bar = new QProgressBar(box);
-    bar->setObjectName("ProgressBar1");
-    bar->setGeometry(8, 24, 409, 17);
+    auto* bar = Place(new QProgressBar(box), "ProgressBar1", QRect(8, 24, 409, 17));
     bar->setRange(0, Uploader::kProgressMax);
     bar->setValue(0);
     bar->setTextVisible(false);

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "core/link/RamView.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -62,30 +63,23 @@ QTableWidget* Grid(QGroupBox* box, const char* name, int rows, int left, int top
     return grid;
 }
 
-template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 } // namespace
 
 RamControls BuildRamControls(QGroupBox* box) {
     RamControls c;
-    Place(new QLabel("Read", box), "Label16", 16, 24, 64, 13);
+    Place(new QLabel("Read", box), "Label16", {16, 24, 64, 13});
     c.RAM_DATA = Grid(box, "RAM_DATA", 1 + RamView::kDataRows, 16, 40);
     for (int i = 0; i < 8; ++i) {
         c.RAM_DATA->item(1 + i, 0)->setText(QString("FB_ADR%1").arg(i));
         c.RAM_DATA->item(9 + i, 0)->setText(QString("KBRD_ADR%1").arg(i));
     }
 
-    Place(new QLabel("Write", box), "Label17", 424, 24, 64, 13);
+    Place(new QLabel("Write", box), "Label17", {424, 24, 64, 13});
     c.RAM_OUTS = Grid(box, "RAM_OUTS", 1 + RamView::kOutRows, 424, 40);
     for (int i = 0; i < 8; ++i) c.RAM_OUTS->item(1 + i, 0)->setText(QString("DISPL_ADR%1").arg(i));
 
-    c.RAM_Refresh = Place(new QPushButton("Refresh", box), "RAM_Refresh", 424, 200, 75, 25);
-    c.RAM_AutoRefCheck = Place(new QCheckBox("Auto", box), "RAM_AutoRefCheck", 512, 204, 97, 17);
+    c.RAM_Refresh = MakeButton(box, "RAM_Refresh", "Refresh", {424, 200, 75, 25});
+    c.RAM_AutoRefCheck = MakeCheckBox(box, "RAM_AutoRefCheck", "Auto", {512, 204, 97, 17});
     return c;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/logic/FunctionEditorLists.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -15,29 +16,10 @@ namespace {
 
 constexpr int kInfoWidth = 217;
 
-QListWidget* List(QWidget* parent, const char* name, QRect place) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(place);
-    return list;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    return label;
-}
-
-void Fill(QListWidget* list, const std::vector<std::string>& names) {
-    list->clear();
-    for (const std::string& name : names) list->addItem(qt::FromCp1251(name));
-}
-
 } // namespace
 
 FunctionsListBox::FunctionsListBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), FunctionsBox(box) {
-    FunctionsList = List(FunctionsBox, "FunctionsList", QRect(8, 24, 193, 337));
+    FunctionsList = MakeList(FunctionsBox, "FunctionsList", QRect(8, 24, 193, 337));
     connect(FunctionsList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ListDoubleClicked(item); });
     BuildInfoBox();
@@ -49,13 +31,11 @@ FunctionsListBox::~FunctionsListBox() { ctx_.views.Remove(this); }
 void FunctionsListBox::BuildInfoBox() {
     Fn_Info = ctx_.Box("Fn_Info");
     Fn_Info->setGeometry(208, 24, kInfoWidth, 337);
-    Label22 = Label(Fn_Info, "Label22", "Contents:", QRect(8, 16, 80, 14));
-    Fn_data = List(Fn_Info, "Fn_data", QRect(8, 32, 201, 153));
-    Label23 = Label(Fn_Info, "Label23", "Used in:", QRect(8, 192, 80, 14));
-    fn_used = List(Fn_Info, "fn_used", QRect(8, 208, 201, 121));
-    fn_info_close = new QPushButton("X", Fn_Info);
-    fn_info_close->setObjectName("fn_info_close");
-    fn_info_close->setGeometry(kInfoWidth - 17, 0, 17, 17);
+    Label22 = Place(new QLabel("Contents:", Fn_Info), "Label22", QRect(8, 16, 80, 14));
+    Fn_data = MakeList(Fn_Info, "Fn_data", QRect(8, 32, 201, 153));
+    Label23 = Place(new QLabel("Used in:", Fn_Info), "Label23", QRect(8, 192, 80, 14));
+    fn_used = MakeList(Fn_Info, "fn_used", QRect(8, 208, 201, 121));
+    fn_info_close = MakeButton(Fn_Info, "fn_info_close", "X", QRect(kInfoWidth - 17, 0, 17, 17));
     connect(fn_info_close, &QPushButton::clicked, Fn_Info, &QWidget::hide);
     Fn_Info->installEventFilter(this);
     Fn_data->viewport()->installEventFilter(this);
@@ -71,7 +51,7 @@ bool FunctionsListBox::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void FunctionsListBox::RefreshFunctionLists() { Fill(FunctionsList, FunctionListNames(ctx_.project)); }
+void FunctionsListBox::RefreshFunctionLists() { FillList(FunctionsList, FunctionListNames(ctx_.project)); }
 
 void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
     const int slot = ctx_.project.FindFunction(qt::ToCp1251(item->text()));
@@ -80,8 +60,8 @@ void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
 
 void FunctionsListBox::ShowFunctionInfo(int slot) {
     const FunctionInfo info = kiv::ShowFunctionInfo(ctx_.project, slot);
-    Fill(Fn_data, info.contents);
-    Fill(fn_used, info.users);
+    FillList(Fn_data, info.contents);
+    FillList(fn_used, info.users);
     Fn_Info->show();
     Fn_Info->raise();
 }

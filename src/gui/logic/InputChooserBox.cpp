@@ -10,23 +10,14 @@
 #include "core/objects/FeedBack.hpp"
 #include "gui/logic/SetFunctionBox.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-namespace {
-
-void Fill(QListWidget* list, const std::vector<std::string>& names) {
-    list->clear();
-    for (const std::string& name : names) list->addItem(qt::FromCp1251(name));
-}
-
-} // namespace
 
 InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox& editor)
     : QObject(box), ctx_(ctx), inputsbox(box), editor_(editor) {
-    input_type = new QComboBox(inputsbox);
-    input_type->setObjectName("input_type");
-    input_type->setGeometry(8, 24, 249, 21);
+    input_type = Place(new QComboBox(inputsbox), "input_type", QRect(8, 24, 249, 21));
     input_type->addItems({"Feedbacks", "Keys", "Already defined functions"});
     // Only the user's choice switches the list; a language file refilling the items
     // leaves the list on view alone.
@@ -43,9 +34,7 @@ InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox
     connect(F_Key_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
     connect(F_def_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, true); });
 
-    Button16 = new QPushButton("OK", inputsbox);
-    Button16->setObjectName("Button16");
-    Button16->setGeometry(95, 344, 75, 25);
+    Button16 = MakeButton(inputsbox, "Button16", "OK", QRect(95, 344, 75, 25));
     connect(Button16, &QPushButton::clicked, this, [this] { Confirmed(); });
 
     ctx_.views.Add(this);
@@ -54,18 +43,16 @@ InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox
 InputChooserBox::~InputChooserBox() { ctx_.views.Remove(this); }
 
 QListWidget* InputChooserBox::List(const char* name, bool visible) {
-    auto* list = new QListWidget(inputsbox);
-    list->setObjectName(name);
-    list->setGeometry(8, 52, 249, 285);
+    QListWidget* list = MakeList(inputsbox, name, QRect(8, 52, 249, 285));
     list->setVisible(visible);
     return list;
 }
 
-void InputChooserBox::RefreshFeedbackLists() { Fill(F_FB_LIST, FeedbackListNames(ctx_.project)); }
+void InputChooserBox::RefreshFeedbackLists() { FillList(F_FB_LIST, FeedbackListNames(ctx_.project)); }
 
-void InputChooserBox::RefreshKeyLists() { Fill(F_Key_list, KeyListNames(ctx_.project)); }
+void InputChooserBox::RefreshKeyLists() { FillList(F_Key_list, KeyListNames(ctx_.project)); }
 
-void InputChooserBox::RefreshFunctionLists() { Fill(F_def_list, FunctionListNames(ctx_.project)); }
+void InputChooserBox::RefreshFunctionLists() { FillList(F_def_list, FunctionListNames(ctx_.project)); }
 
 void InputChooserBox::ShowKind(int item) {
     if (item < 0 || item > 2) return;

@@ -7,6 +7,7 @@
 
 #include "gui/logic/ClickableLabel.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -21,13 +22,6 @@ constexpr int kRowTop = 40;
 constexpr int kRowPitch = 21;
 constexpr int kRowHeight = 20;
 
-QPushButton* Button(QWidget* parent, const QString& name, const char* caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
 } // namespace
 
 SetFunctionBox::SetFunctionBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), FunctionBox(box) {
@@ -40,18 +34,14 @@ SetFunctionBox::SetFunctionBox(AppContext& ctx, QGroupBox* box) : QObject(box), 
 SetFunctionBox::~SetFunctionBox() { ctx_.views.Remove(this); }
 
 void SetFunctionBox::BuildControls() {
-    F_name = new QLineEdit(FunctionBox);
-    F_name->setObjectName("F_name");
-    F_name->setGeometry(kButtonLeft, 18, 289, 18);
+    F_name = MakeEdit(FunctionBox, "F_name", "", QRect(kButtonLeft, 18, 289, 18));
     F_name->setReadOnly(true);
     F_name->setFrame(false);
 
-    auto* fx = new QLabel("Fx", FunctionBox);
-    fx->setObjectName("FxLabel");
-    fx->setGeometry(8, kRowTop + 3, 20, 14);
+    Place(new QLabel("Fx", FunctionBox), "FxLabel", QRect(8, kRowTop + 3, 20, 14));
 
-    Fn_set = Button(FunctionBox, "Fn_set", "Set Function", QRect(264, 40, 97, 25));
-    Button2 = Button(FunctionBox, "Button2", "Clear", QRect(264, 72, 97, 25));
+    Fn_set = MakeButton(FunctionBox, "Fn_set", "Set Function", QRect(264, 40, 97, 25));
+    Button2 = MakeButton(FunctionBox, "Button2", "Clear", QRect(264, 72, 97, 25));
     connect(Fn_set, &QPushButton::clicked, this, [this] { StoreClicked(); });
     connect(Button2, &QPushButton::clicked, this, [this] { ClearClicked(); });
 }
@@ -59,17 +49,16 @@ void SetFunctionBox::BuildControls() {
 void SetFunctionBox::BuildRows() {
     for (int r = 0; r < kEditorRows; ++r) {
         const int top = kRowTop + kRowPitch * r;
-        QPushButton* button = Button(FunctionBox, QString("OperatorButton%1").arg(r), kEndOperator,
-                                     QRect(kButtonLeft, top, kButtonWidth, kRowHeight));
+        QPushButton* button = MakeButton(FunctionBox, QString("OperatorButton%1").arg(r), kEndOperator,
+                                         QRect(kButtonLeft, top, kButtonWidth, kRowHeight));
         connect(button, &QPushButton::clicked, this, [this, r] {
             editor_.CycleOperator(r);
             ShowRows();
         });
         OperatorButtons[static_cast<std::size_t>(r)] = button;
 
-        auto* label = new ClickableLabel(FunctionBox);
-        label->setObjectName(QString("OperandLabel%1").arg(r));
-        label->setGeometry(kLabelLeft, top, kLabelWidth, kRowHeight);
+        auto* label = Place(new ClickableLabel(FunctionBox), QString("OperandLabel%1").arg(r),
+                            QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
         label->setText(kUnsetOperand);
         connect(label, &ClickableLabel::clicked, this, [this, r] { OperandClicked(r); });
         OperandLabels[static_cast<std::size_t>(r)] = label;

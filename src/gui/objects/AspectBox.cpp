@@ -7,13 +7,11 @@
 #include <QTableWidget>
 
 #include "core/objects/Aspect.hpp"
-#include "gui/objects/ObjectWidgets.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-
-using namespace objects;
 
 namespace {
 
@@ -26,11 +24,7 @@ constexpr int kFrame = 2;
 
 AspectBox::AspectBox(AppContext& ctx)
     : QObject(ctx.Box("AspectTableBox")), editor_(ctx.aspects), AspectTableBox(ctx.Box("AspectTableBox")) {
-    ComboBox1 = new QComboBox(AspectTableBox);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setGeometry(8, 16, 201, 21);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1 = MakeEditableCombo(AspectTableBox, "ComboBox1", {8, 16, 201, 21});
 
     // Cells of column 1 start at box x 81 and rows at y 42 + 17 r, where the in-place
     // editor is put over them.

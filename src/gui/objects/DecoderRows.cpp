@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gui/objects/ObjectWidgets.hpp"
+#include "core/objects/DeviceEditor.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui::objects {
@@ -28,20 +29,28 @@ DecoderRows DecoderRows::Build(QWidget* box, const char* gridName, const QString
         const QString setName = setPrefix + QString::number(n);
         const QString labelName = namePrefix + QString::number(n);
         rows.set[static_cast<std::size_t>(n)] =
-            MakeButton(box, setName.toLatin1().constData(), "SET", {buttonLeft, y, 36, kRowStep - 1});
+            MakeButton(box, setName, "SET", {buttonLeft, y, 36, kRowStep - 1});
         rows.names[static_cast<std::size_t>(n)] =
-            MakeLabel(box, labelName.toLatin1().constData(), kNoFunctionLabel, {buttonLeft + 42, y, 168, kRowStep - 1});
+            MakeLabel(box, labelName, kNoFunctionLabel, {buttonLeft + 42, y, 168, kRowStep - 1});
     }
     return rows;
+}
+
+void DecoderRows::OnSet(QObject* receiver, const std::function<void(int)>& pressed) const {
+    for (int n = 0; n < kOutputsPerDevice; ++n)
+        QObject::connect(set[static_cast<std::size_t>(n)], &QPushButton::clicked, receiver,
+                         [pressed, n] { pressed(n); });
 }
 
 void DecoderRows::ShowRows(const OutputTexts& rows) {
     for (int n = 0; n < kOutputsPerDevice; ++n) SetCell(grid, n, 0, rows[static_cast<std::size_t>(n)]);
 }
 
-void DecoderRows::ShowLabels(const OutputTexts& labels) {
-    for (int n = 0; n < kOutputsPerDevice; ++n)
+void DecoderRows::ShowLabels(const OutputTexts& labels, const DeviceEditor& editor) {
+    for (int n = 0; n < kOutputsPerDevice; ++n) {
         names[static_cast<std::size_t>(n)]->setText(qt::FromCp1251(labels[static_cast<std::size_t>(n)]));
+        set[static_cast<std::size_t>(n)]->setEnabled(editor.OutputSettable(n));
+    }
 }
 
 } // namespace kiv::gui::objects

@@ -4,13 +4,19 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "core/objects/DCCDevice.hpp"
 
 class QLabel;
+class QObject;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+
+namespace kiv {
+class DeviceEditor;
+}
 
 namespace kiv::gui::objects {
 
@@ -32,8 +38,14 @@ struct DecoderRows {
     static DecoderRows Build(QWidget* box, const char* gridName, const QString& setPrefix,
                              const QString& namePrefix, int top);
 
+    // Calls `pressed(n)` when the SET button of output n is clicked, for as long as
+    // `receiver` lives.
+    void OnSet(QObject* receiver, const std::function<void(int)>& pressed) const;
+
     void ShowRows(const OutputTexts& rows);
-    void ShowLabels(const OutputTexts& labels);
+    // Shows the function names and enables SET only where the editor lets that output
+    // own a function.
+    void ShowLabels(const OutputTexts& labels, const DeviceEditor& editor);
 };
 
 } // namespace kiv::gui::objects

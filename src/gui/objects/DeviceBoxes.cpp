@@ -6,14 +6,13 @@
 #include <QRadioButton>
 
 #include "core/objects/DCCDevice.hpp"
-#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/objects/ObjectList.hpp"
 #include "gui/objects/SignalDecoderBox.hpp"
 #include "gui/objects/TurnoutDecoderBox.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
-
-using namespace objects;
 
 DeviceBoxes::DeviceBoxes(AppContext& ctx, const QComboBox* signalTypes)
     : QObject(ctx.Box("DCCDevBox")), ctx_(ctx), editor_(ctx.project, ctx.aspects, ctx.views),
@@ -27,15 +26,14 @@ DeviceBoxes::DeviceBoxes(AppContext& ctx, const QComboBox* signalTypes)
 DeviceBoxes::~DeviceBoxes() { ctx_.views.Remove(this); }
 
 void DeviceBoxes::BuildList() {
-    ListBox1 = MakeList(DCCDevBox, "ListBox1", {8, 24, 401, 233});
+    const auto controls = objects::ObjectList::Build(DCCDevBox, "ListBox1", "Button27", "Button29");
+    ListBox1 = controls.list;
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
-    auto* newButton = MakeButton(DCCDevBox, "Button27", "New", {8, 264, 75, 25});
-    connect(newButton, &QPushButton::clicked, this, [this] {
+    connect(controls.newButton, &QPushButton::clicked, this, [this] {
         DevTypeBox->show();
         DevTypeBox->raise();
     });
-    auto* deleteButton = MakeButton(DCCDevBox, "Button29", "Delete", {96, 264, 75, 25});
-    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox1)); });
+    controls.OnDelete(this, [this](const std::optional<std::string>& line) { editor_.Delete(line); });
 }
 
 void DeviceBoxes::BuildChooser() {

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "core/objects/FeedBack.hpp"
-#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/objects/ObjectList.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-
-using namespace objects;
 
 FeedbackBoxes::FeedbackBoxes(AppContext& ctx)
     : QObject(ctx.Box("FBBox")), ctx_(ctx), editor_(ctx.project, ctx.views), FBlistbox(ctx.Box("FBlistbox")),
@@ -27,12 +26,11 @@ FeedbackBoxes::FeedbackBoxes(AppContext& ctx)
 FeedbackBoxes::~FeedbackBoxes() { ctx_.views.Remove(this); }
 
 void FeedbackBoxes::BuildList() {
-    ListBox2 = MakeList(FBlistbox, "ListBox2", {8, 24, 401, 233});
+    const auto controls = objects::ObjectList::Build(FBlistbox, "ListBox2", "Button37", "Button39");
+    ListBox2 = controls.list;
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
-    auto* newButton = MakeButton(FBlistbox, "Button37", "New", {8, 264, 75, 25});
-    connect(newButton, &QPushButton::clicked, this, [this] { NewClicked(); });
-    auto* deleteButton = MakeButton(FBlistbox, "Button39", "Delete", {96, 264, 75, 25});
-    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox2)); });
+    connect(controls.newButton, &QPushButton::clicked, this, [this] { NewClicked(); });
+    controls.OnDelete(this, [this](const std::optional<std::string>& line) { editor_.Delete(line); });
 }
 
 void FeedbackBoxes::BuildEditor() {

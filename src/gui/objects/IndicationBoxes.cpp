@@ -10,13 +10,12 @@
 
 #include "core/objects/DCCDevice.hpp"
 #include "core/objects/Indication.hpp"
-#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/objects/ObjectList.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-
-using namespace objects;
 
 namespace {
 
@@ -39,15 +38,14 @@ IndicationBoxes::IndicationBoxes(AppContext& ctx)
 IndicationBoxes::~IndicationBoxes() { ctx_.views.Remove(this); }
 
 void IndicationBoxes::BuildList() {
-    Ind_list = MakeList(IndicationBox, "Ind_list", {8, 24, 401, 233});
+    const auto controls = objects::ObjectList::Build(IndicationBox, "Ind_list", "Ind_new", "Ind_Delete");
+    Ind_list = controls.list;
     connect(Ind_list, &QListWidget::itemDoubleClicked, this, [this] { Opened(); });
-    auto* newButton = MakeButton(IndicationBox, "Ind_new", "New", {8, 264, 75, 25});
-    connect(newButton, &QPushButton::clicked, this, [this] {
+    connect(controls.newButton, &QPushButton::clicked, this, [this] {
         Ind_type->show();
         Ind_type->raise();
     });
-    auto* deleteButton = MakeButton(IndicationBox, "Ind_Delete", "Delete", {96, 264, 75, 25});
-    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(Ind_list)); });
+    controls.OnDelete(this, [this](const std::optional<std::string>& line) { editor_.Delete(line); });
 }
 
 void IndicationBoxes::BuildChooser() {

@@ -6,13 +6,12 @@
 #include <QPushButton>
 
 #include "core/objects/ControlKeys.hpp"
-#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/objects/ObjectList.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-
-using namespace objects;
 
 KeyBoxes::KeyBoxes(AppContext& ctx)
     : QObject(ctx.Box("KeyBox")), ctx_(ctx), editor_(ctx.project, ctx.views), keylistbox(ctx.Box("keylistbox")),
@@ -25,16 +24,15 @@ KeyBoxes::KeyBoxes(AppContext& ctx)
 KeyBoxes::~KeyBoxes() { ctx_.views.Remove(this); }
 
 void KeyBoxes::BuildList() {
-    ListBox3 = MakeList(keylistbox, "ListBox3", {8, 24, 401, 233});
+    const auto controls = objects::ObjectList::Build(keylistbox, "ListBox3", "Button13", "Button15");
+    ListBox3 = controls.list;
     connect(ListBox3, &QListWidget::itemDoubleClicked, this, [this] {
         if (editor_.Open(SelectedLine(ListBox3))) ShowEditor();
     });
-    auto* newButton = MakeButton(keylistbox, "Button13", "New", {8, 264, 75, 25});
-    connect(newButton, &QPushButton::clicked, this, [this] {
+    connect(controls.newButton, &QPushButton::clicked, this, [this] {
         if (editor_.New()) ShowEditor();
     });
-    auto* deleteButton = MakeButton(keylistbox, "Button15", "Delete", {96, 264, 75, 25});
-    connect(deleteButton, &QPushButton::clicked, this, [this] { editor_.Delete(SelectedLine(ListBox3)); });
+    controls.OnDelete(this, [this](const std::optional<std::string>& line) { editor_.Delete(line); });
 }
 
 void KeyBoxes::BuildEditor() {

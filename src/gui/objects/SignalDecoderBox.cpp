@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gui/objects/ObjectWidgets.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -28,11 +28,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
             [this](const QString& text) { editor_.SignalAddressChanged(qt::ToCp1251(text)); });
 
     MakeLabel(SignalBox, "Label3", "Signal Type:", {8, 70, 76, 13});
-    Signal_type = new QComboBox(SignalBox);
-    Signal_type->setObjectName("Signal_type");
-    Signal_type->setGeometry(88, 66, 113, 21);
-    Signal_type->setEditable(true);
-    Signal_type->setInsertPolicy(QComboBox::NoInsert);
+    Signal_type = MakeEditableCombo(SignalBox, "Signal_type", {88, 66, 113, 21});
     for (int i = 0; i < types->count(); ++i) Signal_type->addItem(types->itemText(i));
     Signal_type->setCurrentIndex(-1);
     Signal_type->setEditText("---");
@@ -43,9 +39,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
 
     MakeLabel(SignalBox, "Label21", "Fn.Name:", {209, 78, 60, 13});
     rows_ = DecoderRows::Build(SignalBox, "Sig_grid", "SetSignalF", "SigName", 94);
-    for (int n = 0; n < kOutputsPerDevice; ++n)
-        connect(rows_.set[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
-                [this, n] { editor_.SetSignalFunction(n); });
+    rows_.OnSet(this, [this](int n) { editor_.SetSignalFunction(n); });
 
     auto* ok = MakeButton(SignalBox, "sig_ok", "OK", {296, 40, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -78,10 +72,6 @@ void SignalDecoderBox::Show() {
     ShowLabels();
 }
 
-void SignalDecoderBox::ShowLabels() {
-    rows_.ShowLabels(editor_.Signal().labels);
-    for (int n = 0; n < kOutputsPerDevice; ++n)
-        rows_.set[static_cast<std::size_t>(n)]->setEnabled(editor_.OutputSettable(n));
-}
+void SignalDecoderBox::ShowLabels() { rows_.ShowLabels(editor_.Signal().labels, editor_); }
 
 } // namespace kiv::gui

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "gui/objects/ObjectWidgets.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -28,9 +28,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
 
     MakeLabel(TSBox, "Label24", "Fn.Name:", {209, 54, 60, 13});
     rows_ = DecoderRows::Build(TSBox, "TsGrid", "setts", "TsName", 70);
-    for (int n = 0; n < kOutputsPerDevice; ++n)
-        connect(rows_.set[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
-                [this, n] { editor_.SetTurnoutFunction(n); });
+    rows_.OnSet(this, [this](int n) { editor_.SetTurnoutFunction(n); });
     connect(rows_.grid, &QTableWidget::cellClicked, this, [this](int row, int) { RowSelected(row); });
     // Keyboard moves select rows too; the first current cell a grid takes on focus does not.
     connect(rows_.grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
@@ -82,10 +80,6 @@ void TurnoutDecoderBox::Show() {
     ShowEdit();
 }
 
-void TurnoutDecoderBox::ShowLabels() {
-    rows_.ShowLabels(editor_.Turnout().labels);
-    for (int n = 0; n < kOutputsPerDevice; ++n)
-        rows_.set[static_cast<std::size_t>(n)]->setEnabled(editor_.OutputSettable(n));
-}
+void TurnoutDecoderBox::ShowLabels() { rows_.ShowLabels(editor_.Turnout().labels, editor_); }
 
 } // namespace kiv::gui

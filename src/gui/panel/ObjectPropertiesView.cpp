@@ -6,39 +6,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
-namespace {
-
-QLabel* Label(QGroupBox* box, const char* name, const char* text, int top) {
-    auto* label = new QLabel(text, box);
-    label->setObjectName(name);
-    label->setGeometry(8, top, 201, 16);
-    label->setTextFormat(Qt::PlainText); // object names are shown as typed
-    return label;
-}
-
-QPushButton* Button(QGroupBox* box, const char* name, const char* text, QRect geometry) {
-    auto* button = new QPushButton(text, box);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-} // namespace
 
 ObjectPropertiesView::ObjectPropertiesView(QGroupBox* box, std::function<bool(const std::string&)> onOk)
     : QObject(box), box_(box), onOk_(std::move(onOk)) {
-    name_ = Label(box, "PI_Name", "Name:", 18);
-    type_ = Label(box, "PI_type", "Controlled by:", 38);
-    index_ = new QComboBox(box);
-    index_->setObjectName("PI_index");
-    index_->setEditable(true);
-    index_->setInsertPolicy(QComboBox::NoInsert); // typing never adds entries to the list
-    index_->setGeometry(8, 56, 201, 22);
-    QPushButton* ok = Button(box, "PI_OK", "OK", QRect(72, 84, 73, 23));
-    QPushButton* close = Button(box, "PI_close", "X", QRect(box->width() - 17, 0, 17, 17));
+    // Object names are shown as typed.
+    name_ = MakeLabel(box, "PI_Name", "Name:", QRect(8, 18, 201, 16));
+    type_ = MakeLabel(box, "PI_type", "Controlled by:", QRect(8, 38, 201, 16));
+    index_ = MakeEditableCombo(box, "PI_index", QRect(8, 56, 201, 22));
+    QPushButton* ok = MakeButton(box, "PI_OK", "OK", QRect(72, 84, 73, 23));
+    QPushButton* close = MakeButton(box, "PI_close", "X", QRect(box->width() - 17, 0, 17, 17));
 
     // Only the user's choice renames the label; filling the box blocks these signals.
     connect(index_, &QComboBox::currentTextChanged, this,

@@ -10,6 +10,7 @@
 #include "gui/panel/PanelPainter.hpp"
 #include "gui/panel/PictureControl.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -18,13 +19,8 @@ namespace {
 constexpr QPoint kPanelOrigin(8, 16);
 constexpr QPoint kCursorStart(528, 424);
 constexpr int kTile = kPanelCellPixels;
-
-QPushButton* SimButton(QGroupBox* box, const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, box);
-    button->setObjectName(name);
-    button->setGeometry(8, 448, 73, 25);
-    return button;
-}
+// STOP and Simulation share one place.
+constexpr QRect kSimButton(8, 448, 73, 25);
 
 } // namespace
 
@@ -52,8 +48,8 @@ void PanelBoxView::BuildControls() {
 
     // STOP lies under Simulation until a simulation starts. Simulation may be pressed
     // whenever the box is shown and nothing runs.
-    simStop_ = SimButton(box_, "SimStop", "STOP");
-    simStart_ = SimButton(box_, "SimStart", "Simulation");
+    simStop_ = MakeButton(box_, "SimStop", "STOP", kSimButton);
+    simStart_ = MakeButton(box_, "SimStart", "Simulation", kSimButton);
     simStop_->hide();
 
     simTimer_ = ctx_.window->findChild<QTimer*>("SimTimer");

@@ -5,15 +5,15 @@
 
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/BoxTable.hpp"
+#include "gui/shell/Controls.hpp"
 #include "gui/shell/FramedBox.hpp"
 
 namespace kiv::gui {
 namespace {
 
 QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, int fromRight) {
-    auto* button = new QPushButton(caption, box);
-    button->setObjectName(name);
-    button->setGeometry(box->width() - fromRight, 0, kBoxButtonSize, kBoxButtonSize);
+    QPushButton* button =
+        MakeButton(box, name, caption, QRect(box->width() - fromRight, 0, kBoxButtonSize, kBoxButtonSize));
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -21,9 +21,8 @@ QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption,
 } // namespace
 
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
-    auto* box = new FramedBox(spec.caption, parent);
-    box->setObjectName(spec.name);
-    box->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    auto* box = Place(new FramedBox(spec.caption, parent), spec.name,
+                      QRect(spec.left, spec.top, spec.width, spec.height));
     // A box draws its own background so that boxes stacked on each other hide what lies
     // beneath, as overlapping windows do.
     box->setAutoFillBackground(true);

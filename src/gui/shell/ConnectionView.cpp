@@ -2,6 +2,7 @@
 
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/ConnectionPicture.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 #include <QGroupBox>
@@ -17,21 +18,8 @@ namespace {
 constexpr QRect kConView(8, 18, 513, 401);
 constexpr int kKeyRowTop = 424;
 constexpr int kIndicatorRowTop = 448;
-
-QLabel* Label(QGroupBox* box, const char* name, const char* text, QRect geometry) {
-    auto* label = new QLabel(text, box);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText); // key and LED names are shown as typed
-    return label;
-}
-
-QPushButton* Button(QGroupBox* box, const char* name, const char* text, int left, int top) {
-    auto* button = new QPushButton(text, box);
-    button->setObjectName(name);
-    button->setGeometry(left, top, 33, 21);
-    return button;
-}
+constexpr int kArrowWidth = 33;
+constexpr int kArrowHeight = 21;
 
 } // namespace
 
@@ -40,7 +28,7 @@ ConnectionView::ConnectionView(AppContext& ctx, QGroupBox* box) : QObject(box), 
 }
 
 void ConnectionView::BuildControls() {
-    conView_ = Label(box_, "ConView", "", kConView);
+    conView_ = MakeLabel(box_, "ConView", "", kConView);
     conView_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
     conView_->setPixmap(QPixmap::fromImage(BuiltInKeyPicture()));
 
@@ -63,20 +51,19 @@ void ConnectionView::BuildControls() {
          "RadioButton10", "View Indicator", &ConnectionView::StepIndicators},
     };
     for (const Row& row : rows) {
-        Label(box_, row.label, row.caption, QRect(8, row.top + 2, 68, 17));
-        QPushButton* back = Button(box_, row.back, "<<", 80, row.top);
-        QLabel* name = Label(box_, row.name, row.nameText, QRect(120, row.top + 2, 200, 17));
-        QPushButton* forward = Button(box_, row.forward, ">>", 324, row.top);
+        MakeLabel(box_, row.label, row.caption, QRect(8, row.top + 2, 68, 17));
+        QPushButton* back = MakeButton(box_, row.back, "<<", QRect(80, row.top, kArrowWidth, kArrowHeight));
+        // Key and LED names are shown as typed.
+        QLabel* name = MakeLabel(box_, row.name, row.nameText, QRect(120, row.top + 2, 200, 17));
+        QPushButton* forward =
+            MakeButton(box_, row.forward, ">>", QRect(324, row.top, kArrowWidth, kArrowHeight));
         connect(back, &QPushButton::clicked, this, [this, step = row.step] { (this->*step)(-1); });
         connect(forward, &QPushButton::clicked, this, [this, step = row.step] { (this->*step)(+1); });
         (row.step == &ConnectionView::StepKeys ? keyName_ : indName_) = name;
 
         // The two views of the diagram as radio buttons; never shown, so in use the
         // arrows alone draw it.
-        auto* radio = new QRadioButton(row.radioText, box_);
-        radio->setObjectName(row.radio);
-        radio->setGeometry(372, row.top + 2, 140, 17);
-        radio->hide();
+        MakeRadio(box_, row.radio, row.radioText, QRect(372, row.top + 2, 140, 17))->hide();
     }
     auto* viewKey = box_->findChild<QRadioButton*>("RadioButton9");
     auto* viewIndicator = box_->findChild<QRadioButton*>("RadioButton10");

@@ -3,6 +3,7 @@
 #include "core/model/KivError.hpp"
 #include "core/shell/Help.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 #include <QGroupBox>
@@ -13,9 +14,7 @@
 namespace kiv::gui {
 
 HelpView::HelpView(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), box_(box) {
-    helpText_ = new QPlainTextEdit(box_);
-    helpText_->setObjectName("HelpText");
-    helpText_->setGeometry(8, 18, 449, 313);
+    helpText_ = Place(new QPlainTextEdit(box_), "HelpText", QRect(8, 18, 449, 313));
     helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The user may type into it; nothing typed is ever kept.
     if (auto* close = box_->findChild<QPushButton*>("Help_close")) close->raise();

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -17,10 +18,8 @@ constexpr int kFirstRowTop = 472;
 constexpr int kRowStep = 16;
 
 QLabel* MakeRow(QWidget* client, int row) {
-    auto* label = new QLabel(client);
-    label->setObjectName(QString("logstring%1").arg(row + 1));
-    label->setGeometry(kRowLeft, kFirstRowTop + kRowStep * row, kRowWidth, kRowHeight);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = MakeLabel(client, QString("logstring%1").arg(row + 1), QString(),
+                              QRect(kRowLeft, kFirstRowTop + kRowStep * row, kRowWidth, kRowHeight));
     label->setWordWrap(false);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
@@ -34,21 +33,15 @@ QLabel* MakeRow(QWidget* client, int row) {
 LogView::LogView(QWidget* client, MessageLog& log) : QObject(client), log_(log) {
     for (int r = 0; r < MessageLog::kRows; ++r) rows_[r] = MakeRow(client, r);
 
-    scroll_ = new QScrollBar(Qt::Vertical, client);
-    scroll_->setObjectName("logscroll");
-    scroll_->setGeometry(776, 472, 17, 81);
+    // Qualified, as LogView::Place is the one that moves the log area.
+    scroll_ = gui::Place(new QScrollBar(Qt::Vertical, client), "logscroll", QRect(776, 472, 17, 81));
     scroll_->setPageStep(0);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) { log_.SetScrollPosition(value); });
 
-    clear_ = new QPushButton("Clear LOG", client);
-    clear_->setObjectName("logclear");
-    clear_->setGeometry(8, 448, 65, 25);
+    clear_ = MakeButton(client, "logclear", "Clear LOG", QRect(8, 448, 65, 25));
     connect(clear_, &QPushButton::clicked, this, [this] { log_.ClearLog(); });
 
-    hint_ = new QLabel(client);
-    hint_->setObjectName("HintLabel");
-    hint_->setGeometry(80, 448, 713, 17);
-    hint_->setTextFormat(Qt::PlainText); // hints carry feedback names
+    hint_ = MakeLabel(client, "HintLabel", QString(), QRect(80, 448, 713, 17)); // hints carry feedback names
 
     log_.OnChanged([this] { Refresh(); });
     Refresh();

@@ -13,6 +13,7 @@
 #include "core/model/FileIO.hpp"
 #include "core/model/ProjectCommands.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -27,15 +28,11 @@ std::int64_t MonotonicMs() {
 
 ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ctx) {
     NameBox = ctx.Box("NameBox");
-    Project_name = new QLineEdit(NameBox);
-    Project_name->setObjectName("Project_name");
-    Project_name->setGeometry(16, 16, 185, 21);
+    Project_name = MakeEdit(NameBox, "Project_name", "", QRect(16, 16, 185, 21));
     Project_name->installEventFilter(this);
     connect(Project_name, &QLineEdit::returnPressed, this, &ProjectMenu::Name_OKClick);
 
-    auto* ok = new QPushButton("OK", NameBox);
-    ok->setObjectName("Name_OK");
-    ok->setGeometry(72, 40, 73, 21);
+    QPushButton* ok = MakeButton(NameBox, "Name_OK", "OK", QRect(72, 40, 73, 21));
     connect(ok, &QPushButton::clicked, this, &ProjectMenu::Name_OKClick);
 
     const struct {

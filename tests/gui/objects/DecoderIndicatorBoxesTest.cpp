@@ -19,11 +19,6 @@ using namespace kiv::test;
 
 namespace {
 
-void ShowWindow(WindowFixture& f) {
-    f.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-}
-
 // True when `a` lies above `b` among the widgets of their common parent.
 bool Above(const QWidget* a, const QWidget* b) {
     const QObjectList& order = a->parentWidget()->children();

@@ -1,5 +1,5 @@
-// What the object box tests do with the real controls: type into fields, click and
-// double click list lines and grid cells, read what lists and grids show.
+// What the object box tests do with the real controls: show the window, type into
+// fields, click and double click list lines and grid cells, read what lists and grids show.
 #pragma once
 
 #include <QGroupBox>
@@ -9,8 +9,15 @@
 #include <QtTest>
 
 #include "core/model/Cp1251.hpp"
+#include "gui/support/Window.hpp"
 
 namespace kiv::test {
+
+// Clicks land only on a window that is on screen.
+inline void ShowWindow(WindowFixture& f) {
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+}
 
 inline QString Utf8(const char* text) { return QString::fromUtf8(text); }
 inline std::string Bytes(const char* utf8) { return Cp1251(utf8); }

@@ -14,15 +14,6 @@
 
 using namespace kiv::test;
 
-namespace {
-
-void ShowWindow(WindowFixture& f) {
-    f.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-}
-
-} // namespace
-
 class ObjectBoxesTest : public QObject {
     Q_OBJECT
 private slots:

@@ -1,5 +1,7 @@
-#include "gui/objects/ObjectWidgets.hpp"
+#include "gui/shell/Controls.hpp"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,41 +12,42 @@
 
 #include "qtio/Text.hpp"
 
-namespace kiv::gui::objects {
-namespace {
+namespace kiv::gui {
 
-template <class T>
-T* Named(T* widget, const char* name, QRect place) {
-    widget->setObjectName(name);
-    widget->setGeometry(place);
-    return widget;
-}
-
-} // namespace
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = Named(new QLabel(text, parent), name, place);
-    label->setTextFormat(Qt::PlainText); // names are shown as typed, never as markup
+QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
+    auto* label = Place(new QLabel(text, parent), name, place);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect place) {
-    return Named(new QLineEdit(text, parent), name, place);
+QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
+    return Place(new QLineEdit(text, parent), name, place);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-    return Named(new QPushButton(text, parent), name, place);
+QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
+    return Place(new QPushButton(text, parent), name, place);
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text, QRect place) {
-    return Named(new QRadioButton(text, parent), name, place);
+QRadioButton* MakeRadio(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
+    return Place(new QRadioButton(text, parent), name, place);
 }
 
-QListWidget* MakeList(QWidget* parent, const char* name, QRect place) {
-    return Named(new QListWidget(parent), name, place);
+QCheckBox* MakeCheckBox(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
+    return Place(new QCheckBox(text, parent), name, place);
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, QPoint topLeft, int rows,
+QListWidget* MakeList(QWidget* parent, QAnyStringView name, QRect place) {
+    return Place(new QListWidget(parent), name, place);
+}
+
+QComboBox* MakeEditableCombo(QWidget* parent, QAnyStringView name, QRect place) {
+    auto* combo = Place(new QComboBox(parent), name, place);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+QTableWidget* MakeGrid(QWidget* parent, QAnyStringView name, QPoint topLeft, int rows,
                        const std::vector<int>& columnSteps, int rowStep, int frame) {
     const int columns = static_cast<int>(columnSteps.size());
     auto* grid = new QTableWidget(rows, columns, parent);
@@ -97,4 +100,4 @@ void ShowText(QLineEdit* edit, const std::string& cp1251) {
     if (edit->text() != text) edit->setText(text);
 }
 
-} // namespace kiv::gui::objects
+} // namespace kiv::gui

@@ -1,0 +1,25 @@
+#include "gui/objects/ObjectList.hpp"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gui/shell/Controls.hpp"
+
+namespace kiv::gui::objects {
+
+ObjectList ObjectList::Build(QWidget* box, const char* listName, const char* newName,
+                             const char* deleteName) {
+    ObjectList controls;
+    controls.list = MakeList(box, listName, {8, 24, 401, 233});
+    controls.newButton = MakeButton(box, newName, "New", {8, 264, 75, 25});
+    controls.deleteButton = MakeButton(box, deleteName, "Delete", {96, 264, 75, 25});
+    return controls;
+}
+
+void ObjectList::OnDelete(QObject* receiver,
+                          const std::function<void(const std::optional<std::string>&)>& remove) const {
+    QObject::connect(deleteButton, &QPushButton::clicked, receiver,
+                     [list = list, remove] { remove(SelectedLine(list)); });
+}
+
+} // namespace kiv::gui::objects

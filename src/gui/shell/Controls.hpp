@@ -1,0 +1,59 @@
+// Small builders for the controls of every box: each control gets its form name as
+// objectName and its designed place in its parent's own coordinates.
+#pragma once
+
+#include <QAnyStringView>
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QString;
+class QTableWidget;
+class QWidget;
+
+namespace kiv::gui {
+
+// Names and places a control that needs a constructor of its own; returns it.
+template <class W>
+W* Place(W* widget, QAnyStringView name, QRect place) {
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+// A label that shows its text as plain text: names come from users and files and are
+// shown as typed, never as markup.
+QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+QRadioButton* MakeRadio(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+QCheckBox* MakeCheckBox(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+QListWidget* MakeList(QWidget* parent, QAnyStringView name, QRect place);
+// An editable chooser: typing shows a text of its own but never adds it to the entries.
+QComboBox* MakeEditableCombo(QWidget* parent, QAnyStringView name, QRect place);
+
+// A grid of fixed cells as the designed string grids are: no headers, no scroll bars,
+// rows of `rowStep` pixels and columns of `columnSteps` pixels, gridline included, inside
+// a sunken frame `frame` pixels wide. Cells are not edited in place by the grid itself.
+QTableWidget* MakeGrid(QWidget* parent, QAnyStringView name, QPoint topLeft, int rows,
+                       const std::vector<int>& columnSteps, int rowStep, int frame);
+void SetCell(QTableWidget* grid, int row, int column, const std::string& cp1251);
+
+// Empties the list and adds the (Windows-1251) lines in order.
+void FillList(QListWidget* list, const std::vector<std::string>& lines);
+// The text of the selected line, none when no line is selected.
+std::optional<std::string> SelectedLine(const QListWidget* list);
+
+// Shows `cp1251` in the edit, touching it only when the text differs so that the
+// cursor of a field being typed in stays put.
+void ShowText(QLineEdit* edit, const std::string& cp1251);
+
+} // namespace kiv::gui
