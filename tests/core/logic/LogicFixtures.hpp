@@ -10,6 +10,7 @@
 
 #include "core/model/Project.hpp"
 #include "core/shell/MessageLog.hpp"
+#include "support/TempDir.hpp"
 
 namespace kiv::logictest {
 
@@ -121,25 +122,18 @@ struct LogLines {
     }
 };
 
-// A fresh empty working folder for the life of the object.
+// A fresh empty working folder for the life of the object: the compiler writes its files
+// into the current folder.
 class TempWorkDir {
 public:
-    TempWorkDir() : old_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kiv-logic-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-    }
-    ~TempWorkDir() {
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    TempWorkDir() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+    ~TempWorkDir() { std::filesystem::current_path(old_); }
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
 
 private:
     std::filesystem::path old_;
-    std::filesystem::path dir_;
+    test::TempDir dir_; // removed after the destructor has left it
 };
 
 } // namespace kiv::logictest
