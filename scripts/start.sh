@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the program. Its working folder (where projects, images,
 # listings and settings are saved) is $KIV_HOME, by default ~/KIV; the help texts,
-# connection diagram pictures and language files are copied there.
+# connection diagram pictures, language files and example projects are copied there.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$src/scripts/setup.sh"
