@@ -11,7 +11,7 @@
 #include "core/model/Project.hpp"
 #include "core/model/ProjectCommands.hpp"
 #include "core/model/Views.hpp"
-#include "core/objects/Aspect.hpp"
+#include "core/objects/SignalTypes.hpp"
 #include "core/objects/DeviceEditor.hpp"
 #include "core/objects/FeedbackEditor.hpp"
 #include "core/objects/IndicatorEditor.hpp"

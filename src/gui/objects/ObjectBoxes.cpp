@@ -1,6 +1,6 @@
 #include "gui/objects/ObjectBoxes.hpp"
 
-#include "gui/objects/AspectBox.hpp"
+#include "gui/objects/SignalTypesBox.hpp"
 #include "gui/objects/DeviceBoxes.hpp"
 #include "gui/objects/FeedbackBoxes.hpp"
 #include "gui/objects/IndicationBoxes.hpp"
@@ -10,7 +10,7 @@ namespace kiv::gui {
 
 void InstallObjectBoxes(AppContext& ctx) {
     // The aspects come first: the signal box copies its type names.
-    auto* aspects = new AspectBox(ctx);
+    auto* aspects = new SignalTypesBox(ctx);
     new DeviceBoxes(ctx, aspects->TypeChooser());
     new FeedbackBoxes(ctx);
     new KeyBoxes(ctx);

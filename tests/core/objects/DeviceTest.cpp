@@ -2,7 +2,7 @@
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
-#include "core/objects/Aspect.hpp"
+#include "core/objects/SignalTypes.hpp"
 #include "core/objects/DCCDevice.hpp"
 #include "core/objects/DeviceEditor.hpp"
 #include "support/RecordingViews.hpp"

@@ -1,4 +1,4 @@
-#include "core/objects/Aspect.hpp"
+#include "core/objects/SignalTypes.hpp"
 
 namespace kiv {
 

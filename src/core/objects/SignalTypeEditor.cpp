@@ -1,35 +1,35 @@
-#include "core/objects/AspectEditor.hpp"
+#include "core/objects/SignalTypeEditor.hpp"
 
 namespace kiv {
 
-void AspectEditor::LoadDefaultAspects() {
+void SignalTypeEditor::LoadDefaultAspects() {
     kiv::LoadDefaultAspects(aspects_);
     ShowAspects(0);
 }
 
-void AspectEditor::ShowAspects(int type) { grid_ = kiv::ShowAspects(aspects_, type); }
+void SignalTypeEditor::ShowAspects(int type) { grid_ = kiv::ShowAspects(aspects_, type); }
 
-void AspectEditor::TypeChosen(int index) {
+void SignalTypeEditor::TypeChosen(int index) {
     if (index < 0 || index >= kAspectTypes) return;
     type_ = index;
     ShowAspects(type_);
 }
 
-EditPlace AspectEditor::PlaceFor(int row, int column) {
+EditPlace SignalTypeEditor::PlaceFor(int row, int column) {
     return {(column - 1) * 200 + 81, row * 17 + 42, 200 - (column - 1) * 130};
 }
 
-bool AspectEditor::StartEdit(int row, int column) {
+bool SignalTypeEditor::StartEdit(int row, int column) {
     if (row < 1 || row > 8 || (column != 1 && column != 2)) return false;
     row_ = row - 1;
     column_ = column;
-    const AspectRow& cell = grid_[row_];
+    const SignalTypeRow& cell = grid_[row_];
     editText_ = column == 1 ? cell.aspect : cell.code;
     editing_ = true;
     return true;
 }
 
-void AspectEditor::EditEnter() {
+void SignalTypeEditor::EditEnter() {
     if (!editing_) return;
     editing_ = false;
     Taspects& t = aspects_[type_];

@@ -11,12 +11,12 @@
 namespace kiv {
 
 // One grid row: the aspect name (column 1) and its DCC code (column 2).
-struct AspectRow {
+struct SignalTypeRow {
     std::string aspect;
     std::string code;
-    bool operator==(const AspectRow&) const = default;
+    bool operator==(const SignalTypeRow&) const = default;
 };
-using AspectRows = std::array<AspectRow, 8>;
+using AspectRows = std::array<SignalTypeRow, 8>;
 
 // Writes the defaults into every field of the four types.
 void LoadDefaultAspects(AspectTable& aspects);

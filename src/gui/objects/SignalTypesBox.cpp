@@ -1,4 +1,4 @@
-#include "gui/objects/AspectBox.hpp"
+#include "gui/objects/SignalTypesBox.hpp"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "core/objects/Aspect.hpp"
+#include "core/objects/SignalTypes.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
@@ -22,7 +22,7 @@ constexpr int kFrame = 2;
 
 } // namespace
 
-AspectBox::AspectBox(AppContext& ctx)
+SignalTypesBox::SignalTypesBox(AppContext& ctx)
     : QObject(ctx.Box("AspectTableBox")), editor_(ctx.aspects), AspectTableBox(ctx.Box("AspectTableBox")) {
     ComboBox1 = MakeEditableCombo(AspectTableBox, "ComboBox1", {8, 16, 201, 21});
 
@@ -63,14 +63,14 @@ AspectBox::AspectBox(AppContext& ctx)
     ShowGrid();
 }
 
-void AspectBox::ShowGrid() {
+void SignalTypesBox::ShowGrid() {
     for (int k = 0; k < 8; ++k) {
         SetCell(Asp_Table, k + 1, 1, editor_.Grid()[static_cast<std::size_t>(k)].aspect);
         SetCell(Asp_Table, k + 1, 2, editor_.Grid()[static_cast<std::size_t>(k)].code);
     }
 }
 
-void AspectBox::CellSelected(int row, int column) {
+void SignalTypesBox::CellSelected(int row, int column) {
     if (!editor_.StartEdit(row, column)) return;
     const EditPlace place = editor_.Place();
     asp_Name_edit->setGeometry(place.left, place.top, place.width, kRowStep - 1);
@@ -80,12 +80,12 @@ void AspectBox::CellSelected(int row, int column) {
     asp_Name_edit->setFocus();
 }
 
-void AspectBox::HideEditor() {
+void SignalTypesBox::HideEditor() {
     asp_Name_edit->hide();
     ShowGrid();
 }
 
-bool AspectBox::eventFilter(QObject* watched, QEvent* event) {
+bool SignalTypesBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == asp_Name_edit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

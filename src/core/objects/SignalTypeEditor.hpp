@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/objects/Aspect.hpp"
+#include "core/objects/SignalTypes.hpp"
 
 namespace kiv {
 
@@ -16,9 +16,9 @@ struct EditPlace {
     bool operator==(const EditPlace&) const = default;
 };
 
-class AspectEditor {
+class SignalTypeEditor {
 public:
-    explicit AspectEditor(AspectTable& aspects) : aspects_(aspects) {}
+    explicit SignalTypeEditor(AspectTable& aspects) : aspects_(aspects) {}
 
     // Start-up: the defaults, shown for type 0.
     void LoadDefaultAspects();

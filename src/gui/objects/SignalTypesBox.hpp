@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "core/objects/AspectEditor.hpp"
+#include "core/objects/SignalTypeEditor.hpp"
 
 class QComboBox;
 class QGroupBox;
@@ -14,9 +14,9 @@ namespace kiv::gui {
 
 struct AppContext;
 
-class AspectBox final : public QObject {
+class SignalTypesBox final : public QObject {
 public:
-    explicit AspectBox(AppContext& ctx);
+    explicit SignalTypesBox(AppContext& ctx);
 
     // The signal type names, for the Signal Decoder's type field.
     QComboBox* TypeChooser() const { return ComboBox1; }
@@ -29,7 +29,7 @@ private:
     void CellSelected(int row, int column);
     void HideEditor();
 
-    AspectEditor editor_;
+    SignalTypeEditor editor_;
     QGroupBox* AspectTableBox;
     QComboBox* ComboBox1 = nullptr;
     QTableWidget* Asp_Table = nullptr;

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/model/Cp1251.hpp"
-#include "core/objects/AspectEditor.hpp"
+#include "core/objects/SignalTypeEditor.hpp"
 
 namespace kiv {
 namespace {
 
-struct AspectBox : ::testing::Test {
+struct SignalTypesBox : ::testing::Test {
     AspectTable aspects{};
-    AspectEditor box{aspects};
-    AspectBox() { box.LoadDefaultAspects(); }
+    SignalTypeEditor box{aspects};
+    SignalTypesBox() { box.LoadDefaultAspects(); }
 };
 
-TEST_F(AspectBox, StartShowsShuntingAspectsAndCodes) {
+TEST_F(SignalTypesBox, StartShowsShuntingAspectsAndCodes) {
     const char* const codes[8] = {"F8", "F9", "FA", "FB", "FC", "FD", "FE", "FF"};
     EXPECT_EQ(box.Grid()[0].aspect, Cp1251("Синий"));
     EXPECT_EQ(box.Grid()[1].aspect, Cp1251("Белый"));
@@ -26,7 +26,7 @@ TEST_F(AspectBox, StartShowsShuntingAspectsAndCodes) {
               (std::vector<std::string>{Cp1251("Маневровый"), Cp1251("Проходной"), Cp1251("Выходной"), Cp1251("Входной")}));
 }
 
-TEST_F(AspectBox, ChoosingTypesAndTypedText) {
+TEST_F(SignalTypesBox, ChoosingTypesAndTypedText) {
     box.TypeChosen(3);
     EXPECT_EQ(box.Grid()[6].aspect, Cp1251("Белый"));
     EXPECT_EQ(box.Grid()[7].aspect, "");
@@ -36,7 +36,7 @@ TEST_F(AspectBox, ChoosingTypesAndTypedText) {
     EXPECT_EQ(ShowAspects(aspects, 9), AspectRows{});
 }
 
-TEST_F(AspectBox, EnterStoresEscapeDrops) {
+TEST_F(SignalTypesBox, EnterStoresEscapeDrops) {
     box.TypeChosen(2);
     ASSERT_TRUE(box.StartEdit(3, 1));
     EXPECT_EQ(box.EditText(), Cp1251("Зеленый"));
@@ -59,7 +59,7 @@ TEST_F(AspectBox, EnterStoresEscapeDrops) {
     EXPECT_EQ(aspects[1].code[0], "F8"); // other types keep their codes
 }
 
-TEST_F(AspectBox, EditorPlaceAndFixedCells) {
+TEST_F(SignalTypesBox, EditorPlaceAndFixedCells) {
     const struct {
         int row, column;
         bool editable;
