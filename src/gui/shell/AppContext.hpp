@@ -26,7 +26,10 @@ struct AppContext {
     MessageLog log;
     ViewsHub views;
     std::string PortName;     // remembered in the settings file
-    std::string LanguageFile; // remembered in the settings file
+    std::string LanguageFile; // remembered in the settings file, as the file system names it
+    // The folder the program started in (file-system bytes): the settings file, the help
+    // texts, the diagram pictures and the language chooser's first folder are there.
+    std::string ProgramFolder;
     QMainWindow* window = nullptr;
     // Every wait of the controller link goes through this clock: real time in the
     // program, a clock that only moves when told in tests.
@@ -50,12 +53,16 @@ struct AppContext {
     // Hides a box, and its floating host when it floats.
     void HideBox(QWidget* box) const;
 
+    // A file of the program folder.
+    std::string ProgramFile(const std::string& name) const;
+
     // Runs a file-open dialog of the window ("OpenProject", "Lng_Dlg") with a filter
-    // written as "Description|*.ext"; returns the chosen path, empty when cancelled. Like
-    // the platform's own dialogs, choosing a file makes its folder the working directory.
-    QString RunOpenDialog(const char* dialogName, const QString& filter);
+    // written as "Description|*.ext", showing `folder` first (the current folder when
+    // empty); returns the chosen path, empty when cancelled. Like the platform's own
+    // dialogs, choosing a file makes its folder the current directory.
+    QString RunOpenDialog(const char* dialogName, const QString& filter, const QString& folder = {});
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
-    std::function<QString(const char* dialogName, const QString& filter)> openDialog;
+    std::function<QString(const char* dialogName, const QString& filter, const QString& folder)> openDialog;
 
     // Runs an event handler's body; a KivError becomes a message box with its text.
     void Guarded(const std::function<void()>& body);

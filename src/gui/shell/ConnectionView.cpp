@@ -5,6 +5,7 @@
 #include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -91,7 +92,7 @@ void ConnectionView::StepIndicators(int direction) {
 
 void ConnectionView::Draw(const DiagramView& view) {
     QImage picture;
-    if (!picture.load(QString::fromLatin1(view.picture))) {
+    if (!picture.load(QFile::decodeName(ctx_.ProgramFile(view.picture).c_str()))) {
         ctx_.views.ShowMessage(std::string("Cannot open file ") + view.picture);
         return;
     }

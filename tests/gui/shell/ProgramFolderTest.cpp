@@ -1,0 +1,93 @@
+// The program's own folder: the settings file, the help texts, the diagram pictures and
+// the language chooser stay with the folder the window started in, whatever folder a
+// dialog moves to; and a remembered language path keeps every character it had.
+#include "gui/support/Window.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kiv::test::ReadFile;
+using kiv::test::WindowFixture;
+
+namespace {
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A language file whose line n reads "T<n>".
+QByteArray Numbered() {
+    QByteArray text;
+    for (int n = 1; n <= 102; ++n) text += "T" + QByteArray::number(n) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class ProgramFolderTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void settingsHelpAndPicturesStayInTheStartFolder() {
+        WindowFixture f;
+        Write(f.path("help/Main.txt"), "from the program folder");
+        QImage white(512, 400, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QVERIFY(white.save(f.path("Condiag1.bmp"), "BMP"));
+
+        // Another folder with files of the same names, picked in a dialog.
+        QTemporaryDir elsewhere;
+        Write(elsewhere.filePath("help/Main.txt"), "from the other folder");
+        Write(elsewhere.filePath("settings.cfg"), "[SETTINGS]\r\nCOM=other\r\nLANG=\r\n[END]\r\n");
+        Write(elsewhere.filePath("en.lng"), Numbered());
+        f.dialogAnswers = {elsewhere.filePath("en.lng")};
+        f.trigger("Language1");
+        QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).absolutePath());
+
+        f.trigger("Help");
+        QCOMPARE(f.find<QPlainTextEdit>("HelpText")->toPlainText(), QString("from the program folder"));
+        f.ctx().project.Keys[3].used = true;
+        f.click("Button34"); // there is no Condiag1.bmp in the other folder
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.find<QLabel>("ConView")->pixmap().toImage().pixelColor(2, 2), QColor(Qt::white));
+
+        f.trigger("Language1"); // the chooser opens where the program's files are
+        QCOMPARE(f.dialogFolders.back(), f.dir());
+
+        f.closeWindow();
+        QVERIFY(ReadFile(f.path("settings.cfg")).contains("LANG=" + elsewhere.filePath("en.lng").toUtf8()));
+        QVERIFY(ReadFile(elsewhere.filePath("settings.cfg")).contains("COM=other"));
+    }
+
+    void aLanguagePathWindows1251CannotSpellSurvivesARestart() {
+        QTemporaryDir root;
+        const QString path = root.filePath(QString::fromUtf8("Müller ß 日本/språk.lng"));
+        Write(path, Numbered());
+        QByteArray settings;
+        {
+            WindowFixture first;
+            first.dialogAnswers = {path};
+            first.trigger("Language1");
+            QVERIFY(first.messages.empty());
+            first.closeWindow();
+            settings = ReadFile(first.path("settings.cfg"));
+        }
+        QVERIFY(settings.contains("\r\nLANG=" + QFile::encodeName(path) + "\r\n"));
+
+        WindowFixture second(settings.toStdString());
+        QVERIFY(second.messages.empty());
+        QCOMPARE(QFile::decodeName(second.ctx().LanguageFile.c_str()), path);
+        QCOMPARE(second.find<QGroupBox>("KeyBox")->title(), QString("T48"));
+    }
+};
+
+QTEST_MAIN(ProgramFolderTest)
+#include "ProgramFolderTest.moc"
