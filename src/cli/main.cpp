@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"dump", "dump IMAGE", kiv::cli::Dump},
     {"ports", "ports", kiv::cli::Ports},
     {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
+    {"install-share", "install-share SHARED FOLDER", kiv::cli::InstallShare},
 };
 
 int Usage() {

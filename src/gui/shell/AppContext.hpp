@@ -42,6 +42,9 @@ struct AppContext {
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
+    // Opens a project file as File > Open does after its dialog (a file named on the
+    // command line).
+    std::function<void(const QString& path)> OpenProjectFile;
 
     // A box (or a nested box) of the window by its form name; never null for the names
     // of the box table.

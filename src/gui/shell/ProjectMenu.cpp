@@ -1,7 +1,9 @@
 #include "gui/shell/ProjectMenu.hpp"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,7 +47,10 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     };
     for (const auto& item : items)
         connect(ctx.window->findChild<QAction*>(item.action), &QAction::triggered, this, item.handler);
+    ctx.OpenProjectFile = [this](const QString& path) { OpenFile(path); };
 }
+
+ProjectMenu::~ProjectMenu() { ctx_.OpenProjectFile = nullptr; }
 
 void ProjectMenu::NewProject1Click() {
     Project_name->setText(QString::fromLatin1(kNewProjectName));
@@ -66,7 +71,11 @@ void ProjectMenu::Name_OKClick() {
 
 void ProjectMenu::Open1Click() {
     const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void ProjectMenu::OpenFile(const QString& path) {
+    QDir::setCurrent(QFileInfo(path).absolutePath());
     ctx_.Guarded([&] { LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views); });
 }
 
