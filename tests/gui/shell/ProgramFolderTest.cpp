@@ -1,7 +1,9 @@
 // The program's own folder: the settings file, the help texts, the diagram pictures and
 // the language chooser stay with the folder the window started in, whatever folder a
 // dialog moves to; and a remembered language path keeps every character it had.
+#include "gui/shell/ProgramStart.hpp"
 #include "gui/support/Window.hpp"
+#include "qtio/Text.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,10 @@ QByteArray Numbered() {
     QByteArray text;
     for (int n = 1; n <= 102; ++n) text += "T" + QByteArray::number(n) + "\r\n";
     return text;
+}
+
+QString ShippedExample() {
+    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Station.kiv";
 }
 
 } // namespace
@@ -86,6 +92,45 @@ class ProgramFolderTest : public QObject {
         QVERIFY(second.messages.empty());
         QCOMPARE(QFile::decodeName(second.ctx().LanguageFile.c_str()), path);
         QCOMPARE(second.find<QGroupBox>("KeyBox")->title(), QString("T48"));
+    }
+
+    void aProjectNamedOnTheCommandLineOpensAsOpenDoes() {
+        QTemporaryDir projects;
+        QVERIFY(QFile::copy(ShippedExample(), projects.filePath("Station.kiv")));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(projects.path()); // a relative name is taken from where the user is
+        const QString named = kiv::gui::ProjectArgument({"kiv-configurator", "Station.kiv"});
+        QDir::setCurrent(previous);
+        QCOMPARE(named, projects.filePath("Station.kiv"));
+        QCOMPARE(kiv::gui::ProjectArgument({"kiv-configurator"}), QString());
+
+        WindowFixture f;
+        kiv::gui::OpenStartProject(f.window(), named);
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.ctx().project.ProjectName, std::string("Station"));
+        QCOMPARE(QDir::currentPath(), QDir(projects.path()).absolutePath());
+    }
+
+    void aMissingOrUnreadableProjectGivesOpensMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.kiv";
+        QTest::newRow("a folder") << "folder.kiv";
+    }
+
+    void aMissingOrUnreadableProjectGivesOpensMessage() {
+        QFETCH(QString, name);
+        QTemporaryDir projects;
+        QVERIFY(QDir(projects.path()).mkdir("folder.kiv"));
+        const QString path = projects.filePath(name);
+
+        WindowFixture byMenu;
+        byMenu.dialogAnswers = {path};
+        byMenu.trigger("Open1");
+        WindowFixture atStart;
+        kiv::gui::OpenStartProject(atStart.window(), path);
+        QVERIFY(!atStart.messages.empty());
+        QCOMPARE(atStart.messages, byMenu.messages);
+        QCOMPARE(atStart.ctx().project.ProjectName, byMenu.ctx().project.ProjectName);
     }
 };
 
