@@ -31,7 +31,7 @@ ConnectionView::ConnectionView(AppContext& ctx, QGroupBox* box) : QObject(box), 
 void ConnectionView::BuildControls() {
     conView_ = MakeLabel(box_, "ConView", "", kConView);
     conView_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
-    conView_->setPixmap(QPixmap::fromImage(BuiltInKeyPicture()));
+    conView_->setPixmap(QPixmap::fromImage(KeyPicture()));
 
     struct Row {
         int top;
