@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the normal build with every test, the
-# core tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
-# every fuzz target.
+# installed program and its Debian package, the core tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,6 +12,9 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+echo "== package: install, desktop entry and metainfo validators, Debian package, first start"
+bash scripts/package-check.sh build
 
 echo "== core tests with sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_QT=OFF -DKIV_BENCH=OFF \
