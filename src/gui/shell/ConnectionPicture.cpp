@@ -96,21 +96,23 @@ void DrawDevice(QPainter& p, int x1, int x2, const QString& device, const QStrin
     p.drawText(QRect(8, 322, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, matrix);
 }
 
-QImage Blank() {
+// A whole picture: the matrix labelled with `prefix`, the wires to the device symbol
+// between x1 and x2, the names, and the symbol itself.
+template <typename Symbol>
+QImage MatrixPicture(const QString& prefix, int x1, int x2, const QString& device, const QString& matrix,
+                     Symbol drawSymbol) {
     QImage picture(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawMatrix(p, prefix);
+    DrawDevice(p, x1, x2, device, matrix);
+    drawSymbol(p);
     return picture;
 }
 
-} // namespace
-
-QImage KeyPicture() {
-    QImage picture = Blank();
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawMatrix(p, "K");
-    DrawDevice(p, 238, 295, "PUSH BUTTON", "KEY MATRIX");
-    // Two contacts, the bridge above them, its plunger and the red cap.
+// Two contacts, the bridge above them, its plunger and the red cap.
+void PushButton(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawEllipse(Centre(240, kDeviceY), 4.5, 4.5);
@@ -119,17 +121,11 @@ QImage KeyPicture() {
     Wire(p, {266, 364}, {266, 348}, 3, Qt::black);
     p.fillRect(QRect(248, 334, 37, 14), kRed);
     p.fillRect(QRect(248, 334, 37, 2), Qt::black);
-    return picture;
 }
 
-QImage LedPicture() {
-    QImage picture = Blank();
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawMatrix(p, "L");
-    DrawDevice(p, 244, 284, "LED", "LED MATRIX");
-    // A diode pointing from the first terminal to the second, its bar, and two arrows
-    // for the light.
+// A diode pointing from the first terminal to the second, its bar, and two arrows for
+// the light.
+void Led(QPainter& p) {
     QPainterPath diode;
     diode.moveTo(246, 364);
     diode.lineTo(246, 397);
@@ -146,8 +142,13 @@ QImage LedPicture() {
         head.closeSubpath();
         p.fillPath(head, kRed);
     }
-    return picture;
 }
+
+} // namespace
+
+QImage KeyPicture() { return MatrixPicture("K", 238, 295, "PUSH BUTTON", "KEY MATRIX", PushButton); }
+
+QImage LedPicture() { return MatrixPicture("L", 244, 284, "LED", "LED MATRIX", Led); }
 
 void DrawDiagramLines(QImage& picture, const DiagramView& view) {
     QPainter p(&picture);
