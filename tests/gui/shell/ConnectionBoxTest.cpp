@@ -2,6 +2,7 @@
 // lines drawn onto the loaded pictures.
 #include "gui/support/Window.hpp"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +34,9 @@ class ConnectionBoxTest : public QObject {
         QCOMPARE(picture.size(), QSize(512, 400));
         QCOMPARE(picture.pixelColor(2, 2), kWhite);
         QVERIFY(picture.pixelColor(300, 150) != kWhite); // the board
+        // One drawing: the shipped key picture is the window's own, pixel for pixel.
+        const QString shipped = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Condiag1.bmp";
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), QImage(shipped).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(f.find<QLabel>("Label8")->text(), QString("Key_Name"));
         QCOMPARE(f.find<QLabel>("Label10")->text(), QString("Ind_Name"));
         QVERIFY(f.find<QWidget>("RadioButton9")->isHidden());
