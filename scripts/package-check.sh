@@ -41,10 +41,13 @@ for lib in libqt6widgets6 libqt6serialport6 libqt6svg6 libc6; do
     case "$depends" in *"$lib"*) ;; *) fail "the package does not depend on $lib: $depends" ;; esac
 done
 
+echo "-- the installed kivc"
+"$root/usr/bin/kivc" new "$work/new.kiv" > /dev/null || fail "the installed kivc did not run"
+
 echo "-- first start of the installed program"
 cat > "$work/first-start.sh" <<'INNER'
 set -euo pipefail
-root=$1 home=$2
+root=$1 home=$2 projects=$3
 HOME="$home" "$root/usr/bin/kiv-configurator" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -54,8 +57,20 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 timeout 30 xdotool search --sync --onlyvisible --name 'No Project' > /dev/null
 kill -0 "$pid"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# A project named on the command line, relative to where the user is, opens at start.
+printf '[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n' > "$home/KIV/settings.cfg"
+cd "$projects"
+HOME="$home" "$root/usr/bin/kiv-configurator" Station.kiv &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Station' > /dev/null
 INNER
-xvfb-run -a bash "$work/first-start.sh" "$root" "$work/home" || fail "the installed program did not show its window"
+mkdir "$work/projects"
+cp "$root/usr/share/kiv-configurator/Station.kiv" "$work/projects/"
+xvfb-run -a bash "$work/first-start.sh" "$root" "$work/home" "$work/projects" ||
+    fail "the installed program did not show its window, or not the project named on its command line"
 for file in help/Main.txt Condiag1.bmp Condiag2.bmp russian.lng english.lng Station.kiv .kiv-installed; do
     [ -f "$work/home/KIV/$file" ] || fail "the first start did not install $file into ~/KIV"
 done

@@ -24,9 +24,11 @@ void Warn(const QString& text) { std::fprintf(stderr, "kiv-configurator: %s\n", 
 QString SharedFolder() {
     const QDir installed(QCoreApplication::applicationDirPath() + "/../share/kiv-configurator");
     if (installed.exists()) return installed.canonicalPath();
-#ifdef KIV_SOURCE_SHARE_DIR
+#if defined(KIV_BUILD_DIR) && defined(KIV_SOURCE_SHARE_DIR)
+    // Only the program in its build folder uses the sources, never an installed copy.
     const QDir source(QStringLiteral(KIV_SOURCE_SHARE_DIR));
-    if (source.exists()) return source.canonicalPath();
+    if (QDir(QCoreApplication::applicationDirPath()) == QDir(QStringLiteral(KIV_BUILD_DIR)) && source.exists())
+        return source.canonicalPath();
 #endif
     return {};
 }

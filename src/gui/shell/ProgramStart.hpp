@@ -11,8 +11,8 @@ namespace kiv::gui {
 class TForm1;
 
 // The installed shared files: share/kiv-configurator beside the program's bin folder;
-// when the program runs from its build folder, the source tree's share folder. Empty
-// when neither is there.
+// for the program in its build folder, the source tree's share folder. Empty when
+// neither is there.
 QString SharedFolder();
 
 // Creates the working folder, installs the shared files into it (a file the user has
