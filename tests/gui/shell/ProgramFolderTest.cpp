@@ -33,6 +33,9 @@ QByteArray Numbered() {
     return text;
 }
 
+// Folders compared as the file system resolves them (the temporary folder may be a link).
+QString Resolved(const QString& folder) { return QDir(folder).canonicalPath(); }
+
 QString ShippedExample() {
     return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Station.kiv";
 }
@@ -56,7 +59,7 @@ class ProgramFolderTest : public QObject {
         Write(elsewhere.filePath("en.lng"), Numbered());
         f.dialogAnswers = {elsewhere.filePath("en.lng")};
         f.trigger("Language1");
-        QCOMPARE(QDir::currentPath(), QDir(elsewhere.path()).absolutePath());
+        QCOMPARE(Resolved(QDir::currentPath()), Resolved(elsewhere.path()));
 
         f.trigger("Help");
         QCOMPARE(f.find<QPlainTextEdit>("HelpText")->toPlainText(), QString("from the program folder"));
@@ -66,7 +69,7 @@ class ProgramFolderTest : public QObject {
         QCOMPARE(f.find<QLabel>("ConView")->pixmap().toImage().pixelColor(2, 2), QColor(Qt::white));
 
         f.trigger("Language1"); // the chooser opens where the program's files are
-        QCOMPARE(f.dialogFolders.back(), f.dir());
+        QCOMPARE(Resolved(f.dialogFolders.back()), Resolved(f.dir()));
 
         f.closeWindow();
         QVERIFY(ReadFile(f.path("settings.cfg")).contains("LANG=" + elsewhere.filePath("en.lng").toUtf8()));
@@ -108,7 +111,7 @@ class ProgramFolderTest : public QObject {
         kiv::gui::OpenStartProject(f.window(), named);
         QVERIFY(f.messages.empty());
         QCOMPARE(f.ctx().project.ProjectName, std::string("Station"));
-        QCOMPARE(QDir::currentPath(), QDir(projects.path()).absolutePath());
+        QCOMPARE(Resolved(QDir::currentPath()), Resolved(projects.path()));
     }
 
     void aMissingOrUnreadableProjectGivesOpensMessage_data() {
