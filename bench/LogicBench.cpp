@@ -130,15 +130,18 @@ void BM_SimulationTick(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationTick)->Unit(benchmark::kMicrosecond);
 
-// The controller's side of the same tick: one pass of the machine over the compiled
-// image of the same project, every slot with eight operands.
-void BM_ImageMachineEvaluate(benchmark::State& state) {
-    const Project p = MaximalProject(false);
+// The compiled image of the maximal project: every slot with eight operands.
+ImageMachine::Image MaximalImage(benchmark::State& state) {
     MessageLog log = QuietLog();
     Compilation c;
-    CheckAndBuild(p, log, c);
+    CheckAndBuild(MaximalProject(false), log, c);
     if (c.failed) state.SkipWithError("the maximal project does not compile");
-    ImageMachine machine(c.image.bytes());
+    return c.image.bytes();
+}
+
+// The controller's side of the same tick: one pass of the machine over that image.
+void BM_ImageMachineEvaluate(benchmark::State& state) {
+    ImageMachine machine(MaximalImage(state));
     MachineInputs in;
     in.keys.fill(0xFF);
     for (auto _ : state) {
@@ -151,12 +154,9 @@ BENCHMARK(BM_ImageMachineEvaluate)->Unit(benchmark::kMicrosecond);
 
 // Reading the directory and code of a maximal image, once per upload or simulate run.
 void BM_ImageMachineDecode(benchmark::State& state) {
-    const Project p = MaximalProject(false);
-    MessageLog log = QuietLog();
-    Compilation c;
-    CheckAndBuild(p, log, c);
+    const ImageMachine::Image image = MaximalImage(state);
     for (auto _ : state) {
-        ImageMachine machine(c.image.bytes());
+        ImageMachine machine(image);
         benchmark::DoNotOptimize(machine.HasCode(0));
     }
 }
