@@ -157,16 +157,16 @@ void RunProjects(const char* what, unsigned seed, int projects, Project (Generat
 
 TEST(MachineAgreement, EditorShapedProjects) {
     Tally tally;
-    RunProjects("editor-shaped", 20261222, 400, &Generator::EditorShaped, tally);
+    RunProjects("editor-shaped", 20261222, 700, &Generator::EditorShaped, tally);
     EXPECT_EQ(tally.refused, 0);
 }
 
 TEST(MachineAgreement, HostileProjects) {
     Tally tally;
-    RunProjects("hostile", 1414, 1200, &Generator::Hostile, tally);
+    RunProjects("hostile", 1414, 2000, &Generator::Hostile, tally);
     // Enough of them compile for the comparison to mean something.
-    EXPECT_GT(tally.compiled, 300);
-    EXPECT_GT(tally.refused, 100);
+    EXPECT_GT(tally.compiled, 500) << tally.refused;
+    EXPECT_GT(tally.refused, 200) << tally.compiled;
 }
 
 } // namespace
