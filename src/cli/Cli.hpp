@@ -29,5 +29,6 @@ int Dump(const Args& args);
 int Ports(const Args& args);
 int Upload(const Args& args);
 int InstallShare(const Args& args);
+int Simulate(const Args& args);
 
 } // namespace kiv::cli

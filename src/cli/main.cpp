@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"ports", "ports", kiv::cli::Ports},
     {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
     {"install-share", "install-share SHARED FOLDER", kiv::cli::InstallShare},
+    {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate},
 };
 
 int Usage() {

@@ -1,8 +1,9 @@
 // Filling the working folder with the files the program ships (help texts, language
-// files, diagram pictures, example projects). A file the user has changed is theirs:
-// it is never replaced. A shipped file the user left as it was installed is brought up
-// to date. What was installed is remembered in a manifest in the working folder, one
-// content hash per file, so "left as installed" can be told from "changed".
+// files, diagram pictures, example projects and their scenarios). A file the user has
+// changed is theirs: it is never replaced. A shipped file the user left as it was
+// installed is brought up to date. What was installed is remembered in a manifest in
+// the working folder, one content hash per file, so "left as installed" can be told
+// from "changed".
 #pragma once
 
 #include <cstdint>
