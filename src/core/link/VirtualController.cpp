@@ -13,9 +13,12 @@ std::uint8_t At(std::string_view bytes, std::size_t i) { return static_cast<std:
 
 } // namespace
 
-VirtualController::VirtualController() { program_.fill(0xFF); }
+VirtualController::VirtualController(LinkClock* clock) : clock_(clock) { program_.fill(0xFF); }
+
+VirtualController::~VirtualController() = default;
 
 std::string VirtualController::Answer(std::string_view frame) {
+    CatchUp();
     ++frames_;
     std::string reply(kMaxReply, '\0');
     reply[0] = '@';
@@ -84,6 +87,10 @@ void VirtualController::Restart() {
     mode_ = 0;
 }
 
+void VirtualController::CatchUp() {}
+
+bool VirtualController::Running() const { return false; }
+
 void VirtualController::SetFeedbackByte(int index, std::uint8_t value) {
     if (index >= 0 && index < kInputBytes) feedback_[index] = value;
 }
@@ -92,9 +99,44 @@ void VirtualController::SetKeyByte(int index, std::uint8_t value) {
     if (index >= 0 && index < kInputBytes) keys_[index] = value;
 }
 
+std::uint8_t VirtualController::InputByte(int index) const {
+    if (index >= 0 && index < kInputBytes) return feedback_[index];
+    if (index >= kInputBytes && index < 2 * kInputBytes) return keys_[index - kInputBytes];
+    return 0;
+}
+
+void VirtualController::ToggleInputBit(int index, int bit) {
+    if (bit < 0 || bit > 7) return;
+    const auto mask = static_cast<std::uint8_t>(1 << bit);
+    if (index >= 0 && index < kInputBytes) feedback_[index] ^= mask;
+    if (index >= kInputBytes && index < 2 * kInputBytes) keys_[index - kInputBytes] ^= mask;
+}
+
+ControllerIo VirtualController::Io() const {
+    ControllerIo io;
+    for (int i = 0; i < 2 * kInputBytes; ++i) io.inputs[i] = InputByte(i);
+    for (std::size_t i = 0; i < io.leds.size(); ++i) io.leds[i] = ram_[kOutputAddress + i];
+    for (std::size_t d = 0; d < io.devices.size(); ++d) io.devices[d] = ram_[kDeviceOutputAddress + d];
+    return io;
+}
+
 std::uint8_t VirtualController::OutputByte(int index) const {
     if (index < 0 || index >= kInputBytes) return 0;
     return ram_[kOutputAddress + index];
 }
+
+namespace {
+
+template <std::size_t N>
+bool BitOf(const std::array<std::uint8_t, N>& bytes, int byte, int bit) {
+    if (byte < 0 || byte >= static_cast<int>(N) || bit < 0 || bit > 7) return false;
+    return (bytes[static_cast<std::size_t>(byte)] >> bit) & 1;
+}
+
+} // namespace
+
+bool ControllerIo::Input(int byte, int bit) const { return BitOf(inputs, byte, bit); }
+bool ControllerIo::Led(int led) const { return led >= 0 && BitOf(leds, led / 8, led % 8); }
+bool ControllerIo::DeviceOutput(int device, int output) const { return BitOf(devices, device, output); }
 
 } // namespace kiv
