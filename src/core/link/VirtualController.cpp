@@ -1,6 +1,8 @@
 #include "core/link/VirtualController.hpp"
 
 #include "core/link/Frame.hpp"
+#include "core/link/LinkClock.hpp"
+#include "core/logic/ImageMachine.hpp"
 
 namespace kiv {
 namespace {
@@ -10,6 +12,11 @@ namespace {
 constexpr std::size_t kDirectHistory = 256;
 
 std::uint8_t At(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
+
+// The timers' state repeats every six ticks (timer 2 toggles every tick, timer 1 every third).
+constexpr int kTimerPeriod = 6;
+
+static_assert(VirtualController::kProgramSize == ImageMachine::Image{}.size());
 
 } // namespace
 
@@ -77,19 +84,70 @@ bool VirtualController::CommitPage(std::string_view params) {
     if (address < kProgramStart || address + kPageSize > kProgramEnd) return false;
     for (std::size_t i = 0; i < kPageSize; ++i)
         program_[address - kProgramStart + i] = ram_[kPageBufferAddress + i];
+    programWritten_ = true;
     return true;
 }
 
 void VirtualController::Restart() {
-    // A restart loses the working memory and the mode; the program memory stays.
+    // A restart loses the working memory and the mode; the program memory stays, and the
+    // program in it starts again from the beginning. Erased memory holds no program.
     ++restarts_;
     ram_.fill(0);
     mode_ = 0;
+    ticks_ = 0;
+    fastCounter_ = slowCounter_ = 0;
+    timer1_ = timer2_ = false;
+    if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
+    if (clock_) lastTickMs_ = clock_->NowMs();
 }
 
-void VirtualController::CatchUp() {}
+bool VirtualController::Running() const { return machine_ && clock_ && (mode_ & kDirectControlMode) == 0; }
 
-bool VirtualController::Running() const { return false; }
+void VirtualController::CatchUp() {
+    if (!machine_ || !clock_) return;
+    const std::int64_t due = (clock_->NowMs() - lastTickMs_) / kTickMs;
+    if (due <= 0) return;
+    lastTickMs_ += due * kTickMs;
+    // Direct control stops the program: the PC alone sets the outputs meanwhile.
+    if (!Running()) return;
+    std::int64_t run = due;
+    if (run > kMaxCatchUpTicks) {
+        // The skipped ticks still move the timers, so the square waves keep their phase.
+        const std::int64_t skipped = run - kMaxCatchUpTicks;
+        run = kMaxCatchUpTicks + skipped % kTimerPeriod;
+    }
+    for (std::int64_t i = 0; i < run; ++i) RunTick();
+}
+
+void VirtualController::RunTick() {
+    // As SimTimer does on the PC: timer 2 toggles every tick, timer 1 every third, then
+    // one pass over every function.
+    if (++fastCounter_ > 0) {
+        fastCounter_ = 0;
+        timer2_ = !timer2_;
+    }
+    if (++slowCounter_ > 2) {
+        slowCounter_ = 0;
+        timer1_ = !timer1_;
+    }
+    MachineInputs in;
+    in.feedback = feedback_;
+    in.keys = keys_;
+    in.timer1 = timer1_;
+    in.timer2 = timer2_;
+    machine_->Evaluate(in);
+    ++ticks_;
+
+    for (int j = 0; j < kLeds; ++j) SetRamBit(kOutputAddress, j, machine_->Value(kLedFuncBase + j) != 0);
+    for (int slot = 0; slot < kDevices * kOutputsPerDevice; ++slot)
+        SetRamBit(kDeviceOutputAddress, slot, machine_->Value(slot) != 0);
+}
+
+void VirtualController::SetRamBit(std::size_t base, int bit, bool on) {
+    std::uint8_t& byte = ram_[base + static_cast<std::size_t>(bit / 8)];
+    const auto mask = static_cast<std::uint8_t>(1 << (bit % 8));
+    byte = on ? byte | mask : byte & ~mask;
+}
 
 void VirtualController::SetFeedbackByte(int index, std::uint8_t value) {
     if (index >= 0 && index < kInputBytes) feedback_[index] = value;

@@ -21,6 +21,7 @@
 
 namespace kiv {
 
+class ImageMachine;
 class LinkClock;
 
 // The inputs and outputs of the controller at one moment, as its views show them.
@@ -50,6 +51,9 @@ public:
     static constexpr int kLeds = 64;
     static constexpr int kDevices = 32;
     static constexpr int kTickMs = 250;
+    // After a longer standstill of the caller (a suspended computer) only this many of
+    // the missed ticks are run: ten minutes of the controller's time.
+    static constexpr int kMaxCatchUpTicks = 2400;
     static constexpr std::uint8_t kDirectControlMode = 0x01;
 
     struct DirectCommand {
@@ -74,6 +78,8 @@ public:
     void CatchUp();
     // True while an uploaded program runs.
     bool Running() const;
+    // Program ticks run since the last restart.
+    int Ticks() const { return ticks_; }
 
     void SetFeedbackByte(int index, std::uint8_t value);
     void SetKeyByte(int index, std::uint8_t value);
@@ -95,8 +101,21 @@ private:
     bool WriteRam(std::string_view params);
     bool CommitPage(std::string_view params);
     void Restart();
+    void RunTick();
+    // Bit `bit` counted from bit 0 of the byte at `base`.
+    void SetRamBit(std::size_t base, int bit, bool on);
 
     LinkClock* clock_;
+    // The program found in program memory at the last restart after an upload.
+    std::unique_ptr<ImageMachine> machine_;
+    bool programWritten_ = false; // a page was committed since power-up
+    std::int64_t lastTickMs_ = 0;
+    int ticks_ = 0;
+    // The system timers, stepped as the panel's simulation steps them.
+    int fastCounter_ = 0;
+    int slowCounter_ = 0;
+    bool timer1_ = false;
+    bool timer2_ = false;
     std::array<std::uint8_t, kRamSize> ram_{};
     std::array<std::uint8_t, kProgramSize> program_{};
     std::array<std::uint8_t, kInputBytes> feedback_{};

@@ -51,8 +51,8 @@ void VirtualControllerBox::PortChanged() {
 }
 
 void VirtualControllerBox::Redraw() {
-    if (box_->isHidden()) return;
     simulator_.CatchUp();
+    if (box_->isHidden()) return;
     view_->Show(NameControllerIo(ctx_.project), simulator_.Io());
 }
 

@@ -29,8 +29,8 @@ public:
     // The open port changed: the menu entry is enabled only for "SIM", and the box goes
     // away with it.
     void PortChanged();
-    // Brings the controller's program up to the clock and shows its inputs and outputs;
-    // the redraw timer runs it while the box is visible.
+    // Brings the controller's program up to the clock and, while the box is visible,
+    // shows its inputs and outputs; the redraw timer runs it while "SIM" is open.
     void Redraw();
 
     ControllerView* View() const { return view_; }
