@@ -78,8 +78,12 @@ ControllerView::ControllerView(QWidget* parent) : QWidget(parent) {
 }
 
 void ControllerView::Show(const ControllerNames& names, const ControllerIo& io) {
-    if (names == names_ && io == io_) return;
-    names_ = names;
+    const bool renamed = texts_.isNull() || !(names == names_);
+    if (!renamed && io == io_) return;
+    if (renamed) {
+        names_ = names;
+        texts_ = QImage();
+    }
     io_ = io;
     update();
 }
@@ -130,31 +134,27 @@ bool ControllerView::Lit(Cell cell) const {
     return false;
 }
 
-void ControllerView::PaintGrid(QPainter& painter, Section section, const char* title, const char* rowLabel) const {
+void ControllerView::PaintGridTexts(QPainter& painter, Section section, const char* title,
+                                    const char* rowLabel) const {
     const int top = GridTop(section);
-    painter.setPen(palette().windowText().color());
+    const QColor text = palette().windowText().color();
+    painter.setPen(text);
     painter.drawText(QRect(0, top, kDevicesLeft, kLine), Qt::AlignLeft | Qt::AlignVCenter, title);
-    const QFontMetrics metrics = painter.fontMetrics();
     for (int byte = 0; byte < 8; ++byte)
         painter.drawText(QRect(0, top + kLine + byte * kLine, kLabelWidth, kLine), Qt::AlignLeft | Qt::AlignVCenter,
                          QString("%1%2").arg(rowLabel).arg(byte));
+    const QFontMetrics metrics = painter.fontMetrics();
     for (int index = 0; index < kLedSlots; ++index) {
-        const Cell cell{section, index};
-        const QRect box = GridCell(section, index);
-        painter.setPen(palette().windowText().color());
-        PaintLamp(painter, LampRect(cell), Lit(cell), LitColour(section));
-        const QRect text = box.adjusted(kLamp + 4, 0, -1, 0);
-        QString name = qt::FromCp1251(CellName(cell));
-        if (name.isEmpty()) {
-            // An input or LED the project leaves unnamed shows its number, for finding it.
-            painter.setPen(kUnnamed);
-            name = QString::number(index);
-        }
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(name, Qt::ElideRight, text.width()));
+        const QRect area = GridCell(section, index).adjusted(kLamp + 4, 0, -1, 0);
+        QString name = qt::FromCp1251(CellName(Cell{section, index}));
+        // An input or LED the project leaves unnamed shows its number, for finding it.
+        painter.setPen(name.isEmpty() ? kUnnamed : text);
+        if (name.isEmpty()) name = QString::number(index);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(name, Qt::ElideRight, area.width()));
     }
 }
 
-void ControllerView::PaintDevices(QPainter& painter) const {
+void ControllerView::PaintDeviceTexts(QPainter& painter) const {
     const QColor text = palette().windowText().color();
     painter.setPen(text);
     painter.drawText(QRect(kDevicesLeft, 0, kWidth - kDevicesLeft, kLine), Qt::AlignLeft | Qt::AlignVCenter,
@@ -175,18 +175,40 @@ void ControllerView::PaintDevices(QPainter& painter) const {
         const QString name = present ? qt::FromCp1251(names_.devices[d]) : QString::number(d);
         painter.drawText(QRect(kDevicesLeft + kAddressWidth, y, kDeviceNameWidth, kDeviceRow),
                          Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(name, Qt::ElideRight, kDeviceNameWidth - 4));
-        painter.setPen(text);
-        for (int k = 0; k < kOutputsPerDevice; ++k)
-            PaintLamp(painter, DeviceLamp(d, k), io_.DeviceOutput(d, k), kOutputLit);
+    }
+}
+
+void ControllerView::PaintTexts() {
+    const qreal ratio = devicePixelRatioF();
+    texts_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    texts_.setDevicePixelRatio(ratio);
+    texts_.fill(palette().window().color());
+    QPainter painter(&texts_);
+    painter.setFont(font());
+    PaintGridTexts(painter, Section::Feedback, "Feedback inputs", "FB_ADR");
+    PaintGridTexts(painter, Section::Keys, "Key inputs", "KBRD_ADR");
+    PaintGridTexts(painter, Section::Leds, "LEDs", "DISPL_ADR");
+    PaintDeviceTexts(painter);
+}
+
+void ControllerView::PaintLamps(QPainter& painter) const {
+    painter.setPen(palette().windowText().color());
+    for (Section section : {Section::Feedback, Section::Keys, Section::Leds})
+        for (int index = 0; index < kLedSlots; ++index) {
+            const Cell cell{section, index};
+            PaintLamp(painter, LampRect(cell), Lit(cell), LitColour(section));
+        }
+    for (int index = 0; index < kDeviceSlots * kOutputsPerDevice; ++index) {
+        const Cell cell{Section::Devices, index};
+        PaintLamp(painter, LampRect(cell), Lit(cell), kOutputLit);
     }
 }
 
 void ControllerView::paintEvent(QPaintEvent*) {
+    if (texts_.isNull() || texts_.deviceIndependentSize() != QSizeF(size())) PaintTexts();
     QPainter painter(this);
-    PaintGrid(painter, Section::Feedback, "Feedback inputs", "FB_ADR");
-    PaintGrid(painter, Section::Keys, "Key inputs", "KBRD_ADR");
-    PaintGrid(painter, Section::Leds, "LEDs", "DISPL_ADR");
-    PaintDevices(painter);
+    painter.drawImage(0, 0, texts_);
+    PaintLamps(painter);
 }
 
 void ControllerView::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // in one pass, and only when something it shows has changed.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -47,12 +48,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void PaintGrid(QPainter& painter, Section section, const char* title, const char* rowLabel) const;
-    void PaintDevices(QPainter& painter) const;
+    // The texts change only with the project, the lamps every tick: the texts are drawn
+    // once into a picture that each paint copies before it draws the lamps.
+    void PaintTexts();
+    void PaintGridTexts(QPainter& painter, Section section, const char* title, const char* rowLabel) const;
+    void PaintDeviceTexts(QPainter& painter) const;
+    void PaintLamps(QPainter& painter) const;
     bool Lit(Cell cell) const;
 
     ControllerNames names_;
     ControllerIo io_;
+    QImage texts_;
     std::optional<Cell> hoveredCell_;
 };
 
