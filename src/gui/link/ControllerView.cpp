@@ -12,18 +12,19 @@ using Section = ControllerView::Section;
 using Cell = ControllerView::Cell;
 
 // Three grids of 8 x 8 inputs or LEDs stacked on the left, the device table on the right.
-constexpr int kLine = 14;
-constexpr int kLabelWidth = 56;
-constexpr int kCellWidth = 48;
-constexpr int kGridStep = 132; // one grid: title line and eight rows, plus a gap
+constexpr int kLine = 13;
+constexpr int kLabelWidth = 68;
+constexpr int kCellWidth = 56;
+constexpr int kGridStep = 9 * kLine + 5; // one grid: title line and eight rows, plus a gap
 constexpr int kLamp = 9;
-constexpr int kDevicesLeft = 456;
+constexpr int kDevicesLeft = kLabelWidth + 8 * kCellWidth + 12;
 constexpr int kAddressWidth = 32;
 constexpr int kDeviceNameWidth = 120;
 constexpr int kOutputsLeft = kDevicesLeft + kAddressWidth + kDeviceNameWidth + 4;
-constexpr int kOutputStep = 28;
+constexpr int kOutputStep = 26;
 constexpr int kDeviceRowsTop = 2 * kLine;
-constexpr int kDeviceRow = 11;
+constexpr int kDeviceRow = 10;
+constexpr int kDeviceLamp = 8;
 
 const QColor kDark(64, 64, 64);
 const QColor kInputLit(0, 200, 0);
@@ -47,7 +48,7 @@ QRect GridCell(Section section, int index) {
 }
 
 QRect DeviceLamp(int device, int output) {
-    return {kOutputsLeft + output * kOutputStep + 2, kDeviceRowsTop + device * kDeviceRow + 1, kLamp, kLamp};
+    return {kOutputsLeft + output * kOutputStep + 2, kDeviceRowsTop + device * kDeviceRow + 1, kDeviceLamp, kDeviceLamp};
 }
 
 void PaintLamp(QPainter& painter, QRect lamp, bool lit, const QColor& colour) {

@@ -24,7 +24,7 @@ public:
     };
 
     static constexpr int kWidth = 896;
-    static constexpr int kHeight = 396;
+    static constexpr int kHeight = 366;
 
     explicit ControllerView(QWidget* parent);
 
