@@ -13,7 +13,6 @@ namespace {
 constexpr int kMaxModules = 8;       // bytes of the FB_ADR section
 constexpr int kFunctionOperands = 4; // only these positions can mark a function operand
 
-constexpr int kFirstReadableSlot = 128; // a marked operand byte b names slot 128 + b
 constexpr int kUnpolledPosition = 7;    // the FB_ADR byte a compilation always leaves free
 
 bool Inverts(int code) { return code == kOpAssignNot || code == kOpAndNot || code == kOpOrNot; }
@@ -83,7 +82,7 @@ FunctionCode EncodeFunction(const Project& p, int slot, const ModuleList& module
         if (ref >= kFuncRefBase && !code.invalidIndex) {
             // Only the first four positions can be marked, and a marked byte names slot
             // 128 + its low seven bits.
-            const bool readable = ref >= kFuncRefBase + kFirstReadableSlot && ref < kRefLimit;
+            const bool readable = ref >= kFuncRefBase + ControllerImage::kFunctionSlotBase && ref < kRefLimit;
             if (position < kFunctionOperands && readable)
                 header |= static_cast<std::uint8_t>(0x80 >> position);
             else

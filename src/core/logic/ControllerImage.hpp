@@ -51,6 +51,7 @@ public:
     static constexpr int kIndicationOffset = 280;
     static constexpr int kCodeAddressBase = 0x0400; // where offset 0 lives in the controller
     static constexpr int kNoCode = 15;              // directory nibble of a slot without code
+    static constexpr int kFunctionSlotBase = 128;   // a marked operand byte b reads slot 128 + b
     static constexpr const char* kListingName = "KIV_Out.txt";
 
     using Bytes = std::array<std::uint8_t, kSize>;

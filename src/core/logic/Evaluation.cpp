@@ -65,7 +65,7 @@ void ResetSimulation(Simulation& sim) {
     sim.FunctionResults.fill(0);
 }
 
-void SimulationTick(Project& p, Simulation& sim) {
+void AdvanceTimers(Simulation& sim) {
     if (++sim.fastCounter > 0) {
         sim.fastCounter = 0;
         sim.FunctionResults[kTimer2Slot] ^= 1;
@@ -74,6 +74,10 @@ void SimulationTick(Project& p, Simulation& sim) {
         sim.slowCounter = 0;
         sim.FunctionResults[kTimer1Slot] ^= 1;
     }
+}
+
+void SimulationTick(Project& p, Simulation& sim) {
+    AdvanceTimers(sim);
     EvaluateAll(p, sim);
 }
 

@@ -35,6 +35,9 @@ void EvaluateAll(Project& p, Simulation& sim);
 // Every key, feedback and function value (timers included) back to 0.
 void ResetSimulation(Simulation& sim);
 
+// The timers' part of a tick: timer 2 toggles every tick, timer 1 every third.
+void AdvanceTimers(Simulation& sim);
+
 // One SimTimer step: timer 2 toggles every tick, timer 1 every third, then EvaluateAll.
 // The caller redraws the panel.
 void SimulationTick(Project& p, Simulation& sim);

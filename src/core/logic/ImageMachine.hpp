@@ -25,7 +25,7 @@ public:
 
     static constexpr int kPositions = 8;       // FB_ADR bytes, feedback input bytes
     static constexpr int kOperandsRun = 8;     // operand bytes of a function that are run
-    static constexpr int kFunctionSlotBase = 128; // a function operand byte b names slot 128 + b
+    static constexpr int kFunctionSlotBase = ControllerImage::kFunctionSlotBase;
 
     // Decodes the directory and the code it points at once; the image is not kept.
     // Code that lies partly outside the image is treated as no code at all.
