@@ -95,8 +95,7 @@ void VirtualController::Restart() {
     ram_.fill(0);
     mode_ = 0;
     ticks_ = 0;
-    fastCounter_ = slowCounter_ = 0;
-    timer1_ = timer2_ = false;
+    timers_ = Simulation{};
     if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
     if (clock_) lastTickMs_ = clock_->NowMs();
 }
@@ -112,7 +111,7 @@ void VirtualController::CatchUp() {
     if (!Running()) return;
     std::int64_t run = due;
     if (run > kMaxCatchUpTicks) {
-        // The skipped ticks still move the timers, so the square waves keep their phase.
+        // Only whole periods of the timers are dropped, so the square waves keep their phase.
         const std::int64_t skipped = run - kMaxCatchUpTicks;
         run = kMaxCatchUpTicks + skipped % kTimerPeriod;
     }
@@ -120,21 +119,13 @@ void VirtualController::CatchUp() {
 }
 
 void VirtualController::RunTick() {
-    // As SimTimer does on the PC: timer 2 toggles every tick, timer 1 every third, then
-    // one pass over every function.
-    if (++fastCounter_ > 0) {
-        fastCounter_ = 0;
-        timer2_ = !timer2_;
-    }
-    if (++slowCounter_ > 2) {
-        slowCounter_ = 0;
-        timer1_ = !timer1_;
-    }
+    // As SimTimer does on the PC: the timers step, then one pass over every function.
+    AdvanceTimers(timers_);
     MachineInputs in;
     in.feedback = feedback_;
     in.keys = keys_;
-    in.timer1 = timer1_;
-    in.timer2 = timer2_;
+    in.timer1 = timers_.FunctionResults[kTimer1Slot] != 0;
+    in.timer2 = timers_.FunctionResults[kTimer2Slot] != 0;
     machine_->Evaluate(in);
     ++ticks_;
 

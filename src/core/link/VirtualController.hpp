@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logic/Evaluation.hpp"
+
 namespace kiv {
 
 class ImageMachine;
@@ -111,11 +113,9 @@ private:
     bool programWritten_ = false; // a page was committed since power-up
     std::int64_t lastTickMs_ = 0;
     int ticks_ = 0;
-    // The system timers, stepped as the panel's simulation steps them.
-    int fastCounter_ = 0;
-    int slowCounter_ = 0;
-    bool timer1_ = false;
-    bool timer2_ = false;
+    // The system timers, stepped by the panel simulation's own timer step; only its
+    // timer fields are used.
+    Simulation timers_;
     std::array<std::uint8_t, kRamSize> ram_{};
     std::array<std::uint8_t, kProgramSize> program_{};
     std::array<std::uint8_t, kInputBytes> feedback_{};
