@@ -1,7 +1,7 @@
 // The software controller with the busiest program a project can compile to: one
 // program tick, and one redraw of the Virtual Controller box (names looked up, every
-// lamp and name painted). Both happen every 250 ms while the box is open; the redraw's
-// budget is 2 ms.
+// lamp painted over the texts drawn before). Both happen every 250 ms while the box is
+// open; the redraw's budget is 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -111,6 +111,26 @@ void BM_VirtualControllerRedraw(benchmark::State& state) {
     state.counters["budget_us"] = 2000;
 }
 BENCHMARK(BM_VirtualControllerRedraw)->Unit(benchmark::kMicrosecond);
+
+// The redraw after an edit of the project renamed something: every text is drawn again.
+// This happens once per edit, not every tick.
+void BM_VirtualControllerRedrawRenamed(benchmark::State& state) {
+    bench::EnsureGuiApplication();
+    Project p = FullyNamedProject();
+    UploadedSimulator s(p);
+    gui::ControllerView view(nullptr);
+    QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+    int edit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.Keys[0].name = "key_" + std::to_string(edit++);
+        state.ResumeTiming();
+        view.Show(NameControllerIo(p), s.sim.Io());
+        view.render(&picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_VirtualControllerRedrawRenamed)->Unit(benchmark::kMicrosecond);
 #endif
 
 } // namespace
