@@ -8,14 +8,6 @@ void SetBit(std::uint8_t& byte, int bit, bool on) {
     byte = on ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
 }
 
-// A module that no used feedback has is not polled by the controller: its inputs read 0
-// whatever the layout says.
-bool Polled(const Project& p, int address) {
-    for (const fb& f : p.FeedBacks)
-        if (f.used && f.adr == address) return true;
-    return false;
-}
-
 } // namespace
 
 void InputWorld::SetFeedback(int address, int bit, bool on) {
@@ -28,7 +20,12 @@ void InputWorld::SetKey(int number, bool on) {
     SetBit(keys[static_cast<std::size_t>(number / 8)], number % 8, on);
 }
 
-LogicRun::LogicRun(const Project& p) : project_(p) {}
+LogicRun::LogicRun(const Project& p) : project_(p) {
+    // A module that no used feedback has is not polled by the controller: its inputs
+    // read 0 whatever the layout says.
+    for (const fb& f : p.FeedBacks)
+        if (f.used) polled_[f.adr] = true;
+}
 
 LogicRun::LogicRun(const Project& p, const ImageMachine::Image& image) : project_(p), machine_(std::in_place, image) {}
 
@@ -39,7 +36,8 @@ void LogicRun::Tick(const InputWorld& in) {
         for (int r = 0; r < kFeedbackSlots; ++r) {
             const int address = project_.FeedbackModules[r / 8];
             const bool on = address >= 0 && address < static_cast<int>(in.modules.size()) &&
-                            Polled(project_, address) && (in.modules[static_cast<std::size_t>(address)] >> (r % 8) & 1);
+                            polled_[static_cast<std::size_t>(address)] &&
+                            (in.modules[static_cast<std::size_t>(address)] >> (r % 8) & 1);
             sim_.FeedbackStates[r] = on ? 1 : 0;
         }
         for (int k = 0; k < kKeySlots; ++k) sim_.KeyStates[k] = in.keys[k / 8] >> (k % 8) & 1;

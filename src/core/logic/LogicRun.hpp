@@ -38,6 +38,7 @@ public:
 private:
     Project project_;
     Simulation sim_;
+    std::array<bool, 256> polled_{}; // by module address, for the PC evaluation
     std::optional<ImageMachine> machine_;
 };
 
