@@ -104,7 +104,7 @@ void BM_VirtualControllerRedraw(benchmark::State& state) {
         s.sim.ToggleInputBit(input / 8 % 16, input % 8);
         ++input;
         state.ResumeTiming();
-        view.Show(NameControllerIo(p), s.sim.Io());
+        view.Show(NameControllerIo(p, s.sim.Layout()), s.sim.Io());
         view.render(&picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -125,7 +125,7 @@ void BM_VirtualControllerRedrawRenamed(benchmark::State& state) {
         state.PauseTiming();
         p.Keys[0].name = "key_" + std::to_string(edit++);
         state.ResumeTiming();
-        view.Show(NameControllerIo(p), s.sim.Io());
+        view.Show(NameControllerIo(p, s.sim.Layout()), s.sim.Io());
         view.render(&picture);
         benchmark::DoNotOptimize(picture.constBits());
     }

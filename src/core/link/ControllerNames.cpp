@@ -1,12 +1,28 @@
 #include "core/link/ControllerNames.hpp"
 
-namespace kiv {
+#include "core/logic/ControllerImage.hpp"
 
-ControllerNames NameControllerIo(const Project& project) {
+namespace kiv {
+namespace {
+
+std::array<int, 8> CompiledModules(const Project& project) {
+    const ModuleList list = ModuleList::Of(project);
+    std::array<int, 8> modules;
+    for (std::size_t i = 0; i < modules.size(); ++i) modules[i] = list.address[i];
+    return modules;
+}
+
+} // namespace
+
+ControllerNames NameControllerIo(const Project& project, const std::optional<ProgramLayout>& loaded) {
     ControllerNames names;
-    for (int ref = 0; ref < kFeedbackSlots; ++ref) {
-        const int slot = project.FeedbackOfRef(ref);
-        if (slot >= 0) names.feedback[ref] = project.FeedBacks[slot].name;
+    const std::array<int, 8> modules = loaded ? loaded->modules : CompiledModules(project);
+    // Downward, so that the lowest slot of a shared input is the one that stays.
+    for (int slot = kFeedbackSlots - 1; slot >= 0; --slot) {
+        const fb& f = project.FeedBacks[slot];
+        if (!f.used || f.bit > 7) continue;
+        for (std::size_t i = 0; i < modules.size(); ++i)
+            if (modules[i] >= 0 && modules[i] == f.adr) names.feedback[i * 8 + f.bit] = f.name;
     }
     // Downward, so that the lowest slot of a shared key number is the one that stays.
     for (int slot = kKeySlots - 1; slot >= 0; --slot) {
@@ -23,7 +39,10 @@ ControllerNames NameControllerIo(const Project& project) {
         } else if (project.Turnouts[d].used) {
             names.devices[d] = project.Turnouts[d].name;
             names.addresses[d] = project.Turnouts[d].adr;
+        } else {
+            continue;
         }
+        if (loaded) names.addresses[d] = loaded->dccAddresses[d];
     }
     return names;
 }

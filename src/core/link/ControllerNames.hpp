@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/link/VirtualController.hpp"
 #include "core/model/Project.hpp"
 
 namespace kiv {
@@ -15,15 +16,17 @@ struct ControllerNames {
     std::array<std::string, kKeySlots> keys;          // by key number: KBRD_ADR byte * 8 + bit
     std::array<std::string, kLedSlots> leds;          // by LED number
     std::array<std::string, kDeviceSlots> devices;    // by device slot
-    std::array<int, kDeviceSlots> addresses;          // DCC address, -1 for an empty slot
+    std::array<int, kDeviceSlots> addresses;          // DCC address, -1 where the project has no device
     bool operator==(const ControllerNames&) const = default;
 };
 
-// Feedbacks are found by their module's place in the module table, as the controller
-// reads them, and keys by key number; where several objects share an input, the lowest
-// slot names it, as the editors' own look-ups do. A device slot shows its signal, or its
-// turnout when it holds no signal.
-ControllerNames NameControllerIo(const Project& project);
+// Feedback input byte i is the module that `loaded` reads there, as the uploaded program
+// polls it; without a program, the module that compiling `project` would put there (the
+// used modules by ascending address). Keys go by key number. Where several objects share
+// an input, the lowest slot names it, as the editors' own look-ups do. A device slot
+// shows its signal, or its turnout when it holds no signal, with the DCC address the
+// program drives (the project's without a program).
+ControllerNames NameControllerIo(const Project& project, const std::optional<ProgramLayout>& loaded);
 
 // "<device name> F<k>", the name of output k of a device.
 std::string DeviceOutputName(const std::string& device, int output);

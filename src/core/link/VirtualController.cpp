@@ -102,6 +102,14 @@ void VirtualController::Restart() {
 
 bool VirtualController::Running() const { return machine_ && clock_ && (mode_ & kDirectControlMode) == 0; }
 
+std::optional<ProgramLayout> VirtualController::Layout() const {
+    if (!machine_) return std::nullopt;
+    ProgramLayout layout;
+    for (int i = 0; i < kInputBytes; ++i) layout.modules[i] = machine_->ModuleAddress(i);
+    for (int d = 0; d < kDevices; ++d) layout.dccAddresses[d] = machine_->DccAddress(d);
+    return layout;
+}
+
 void VirtualController::CatchUp() {
     if (!machine_ || !clock_) return;
     const std::int64_t due = (clock_->NowMs() - lastTickMs_) / kTickMs;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,13 @@ struct ControllerIo {
     bool Input(int byte, int bit) const; // byte 0..15
     bool Led(int led) const;             // 0..63
     bool DeviceOutput(int device, int output) const;
+};
+
+// What the program loaded at the last restart says about the layout: the module address
+// read into each feedback input byte (-1: none) and the DCC address of each device slot.
+struct ProgramLayout {
+    std::array<int, 8> modules{};
+    std::array<int, 32> dccAddresses{};
 };
 
 class VirtualController {
@@ -82,6 +90,8 @@ public:
     bool Running() const;
     // Program ticks run since the last restart.
     int Ticks() const { return ticks_; }
+    // None before a program was uploaded.
+    std::optional<ProgramLayout> Layout() const;
 
     void SetFeedbackByte(int index, std::uint8_t value);
     void SetKeyByte(int index, std::uint8_t value);

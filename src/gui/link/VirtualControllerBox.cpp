@@ -53,7 +53,7 @@ void VirtualControllerBox::PortChanged() {
 void VirtualControllerBox::Redraw() {
     simulator_.CatchUp();
     if (box_->isHidden()) return;
-    view_->Show(NameControllerIo(ctx_.project), simulator_.Io());
+    view_->Show(NameControllerIo(ctx_.project, simulator_.Layout()), simulator_.Io());
 }
 
 } // namespace kiv::gui

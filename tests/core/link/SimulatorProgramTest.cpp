@@ -4,6 +4,7 @@
 // simulation computes on the PC from the same inputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -70,25 +71,36 @@ TEST_F(SimLink, StationRunsOnTheSimulatorAsThePcEvaluatesIt) {
     StartSimulation(pc);
     RamView ram(link);
     std::mt19937 random(20261222);
-    // The inputs the example uses, so that most clicks change something.
-    std::vector<std::pair<int, int>> cells; // (column, row) of the RAM input grid
-    for (int ref = 0; ref < kFeedbackSlots; ++ref)
-        if (p.FeedbackOfRef(ref) >= 0) cells.emplace_back(8 - ref % 8, 1 + ref / 8);
+    // The inputs the example uses, so that most clicks change something: each is a cell of
+    // the RAM input grid and the state the PC keeps for it. The PC finds a feedback by its
+    // module's place in the module table, the controller by the module the program polls.
+    struct Input {
+        int column, row;
+        std::uint8_t* pcState;
+    };
+    std::vector<Input> inputs;
+    const ProgramLayout layout = *sim.Layout();
+    for (int slot = 0; slot < kFeedbackSlots; ++slot) {
+        const fb& f = p.FeedBacks[slot];
+        if (!f.used || p.FeedbackOfRef(p.FeedbackRef(slot)) != slot) continue;
+        const auto polled = std::find(layout.modules.begin(), layout.modules.end(), f.adr);
+        ASSERT_NE(polled, layout.modules.end()) << f.name;
+        inputs.push_back({8 - f.bit, 1 + static_cast<int>(polled - layout.modules.begin()),
+                          &pc.FeedbackStates[p.FeedbackRef(slot)]});
+    }
     for (const kbd& key : p.Keys)
-        if (key.used) cells.emplace_back(8 - key.adr % 8, 9 + key.adr / 8);
-    ASSERT_GE(cells.size(), 4u);
+        if (key.used) inputs.push_back({8 - key.adr % 8, 9 + key.adr / 8, &pc.KeyStates[key.adr]});
+    ASSERT_GE(inputs.size(), 4u);
 
     int litLeds = 0, onOutputs = 0, pcTicks = 0;
     for (int step = 0; step < 120; ++step) {
         if (random() % 3 == 0) {
-            const auto [column, row] = cells[random() % cells.size()];
-            ASSERT_TRUE(ToggleSimulatorInput(link, sim, column, row));
-            const int number = (row - 1) % 8 * 8 + (8 - column);
-            auto& state = row <= 8 ? pc.FeedbackStates[number] : pc.KeyStates[number];
-            state ^= 1;
+            const Input& input = inputs[random() % inputs.size()];
+            ASSERT_TRUE(ToggleSimulatorInput(link, sim, input.column, input.row));
+            *input.pcState ^= 1;
             // The grid shows the new input at its next refresh.
             ram.RefreshRam();
-            ASSERT_EQ(ram.DataCell(column, row), state ? "1" : "0");
+            ASSERT_EQ(ram.DataCell(input.column, input.row), *input.pcState ? "1" : "0");
         }
         Tick();
         // The manual clock also moves a little with every reading, so now and then a
