@@ -91,18 +91,21 @@ void BM_VirtualControllerTick(benchmark::State& state) {
 BENCHMARK(BM_VirtualControllerTick)->Unit(benchmark::kMicrosecond);
 
 #ifdef KIV_BENCH_GUI
-void BM_VirtualControllerRedraw(benchmark::State& state) {
+// One redraw of the box per iteration, with a different input each time so that there is
+// something new to show. `rename`: a key is renamed first, as an edit of the project does,
+// and every text is drawn again; that happens once per edit, not every tick.
+void Redraw(benchmark::State& state, bool rename) {
     bench::EnsureGuiApplication();
-    const Project p = FullyNamedProject();
+    Project p = FullyNamedProject();
     UploadedSimulator s(p);
     gui::ControllerView view(nullptr);
     QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
-    int input = 0;
+    int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A different input each time, so that there is something new to show.
-        s.sim.ToggleInputBit(input / 8 % 16, input % 8);
-        ++input;
+        s.sim.ToggleInputBit(step / 8 % 16, step % 8);
+        if (rename) p.Keys[0].name = "key_" + std::to_string(step);
+        ++step;
         state.ResumeTiming();
         view.Show(NameControllerIo(p, s.sim.Layout()), s.sim.Io());
         view.render(&picture);
@@ -110,26 +113,11 @@ void BM_VirtualControllerRedraw(benchmark::State& state) {
     }
     state.counters["budget_us"] = 2000;
 }
+
+void BM_VirtualControllerRedraw(benchmark::State& state) { Redraw(state, false); }
 BENCHMARK(BM_VirtualControllerRedraw)->Unit(benchmark::kMicrosecond);
 
-// The redraw after an edit of the project renamed something: every text is drawn again.
-// This happens once per edit, not every tick.
-void BM_VirtualControllerRedrawRenamed(benchmark::State& state) {
-    bench::EnsureGuiApplication();
-    Project p = FullyNamedProject();
-    UploadedSimulator s(p);
-    gui::ControllerView view(nullptr);
-    QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
-    int edit = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.Keys[0].name = "key_" + std::to_string(edit++);
-        state.ResumeTiming();
-        view.Show(NameControllerIo(p, s.sim.Layout()), s.sim.Io());
-        view.render(&picture);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-}
+void BM_VirtualControllerRedrawRenamed(benchmark::State& state) { Redraw(state, true); }
 BENCHMARK(BM_VirtualControllerRedrawRenamed)->Unit(benchmark::kMicrosecond);
 #endif
 
