@@ -217,6 +217,84 @@ private slots:
         QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
     }
 
+    void aReopenedFunctionIsStoredUnchangedAndKeepsItsOperators() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        // "= k5 / AND (nothing) / OR B12"
+        kiv::funcs& fn = f.ctx().project.Funcs[0];
+        fn.used = true;
+        fn.name = "S1#Red";
+        fn.oper[1] = 1;
+        fn.oper[2] = 2;
+        fn.index[0] = 64 + 5;
+        fn.index[2] = 0;
+        const kiv::funcs before = fn;
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        QCOMPARE(Shown(f), QString("0:= (k5) 1:AND 2:OR (B12) 3:END"));
+        f.click("Fn_set");
+        QCOMPARE(fn.oper, before.oper);
+        QCOMPARE(fn.index, before.index);
+
+        // The OR can be clicked on as any other operator.
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        ClickButton(f, 2);
+        QCOMPARE(Shown(f), QString("0:= (k5) 1:AND 2:AND NOT (B12) 3:END"));
+        f.click("Fn_set");
+        QCOMPARE(fn.oper[2], 129);
+        QCOMPARE(fn.index[2], 0);
+    }
+
+    void noRowIsOfferedPastRowSeven() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        kiv::funcs& fn = f.ctx().project.Funcs[4];
+        fn.used = true;
+        fn.name = "S1#F4";
+        for (int k = 0; k < 8; ++k) {
+            fn.oper[k] = k == 0 ? 0 : 2;
+            fn.index[k] = 64 + 5;
+        }
+        f.ctx().views.OpenFunctionEditor(4, FunctionOwner::Signal, "S1#F4");
+        QVERIFY(!OperatorButton(f, 7)->isHidden());
+        QVERIFY(OperatorButton(f, 8)->isHidden());
+        QVERIFY(OperandLabel(f, 8)->isHidden());
+
+        // Terms 8..11 that a file holds are shown as read and stored again as read.
+        fn.index[9] = 0;
+        fn.oper[9] = 130;
+        const kiv::funcs before = fn;
+        f.ctx().views.OpenFunctionEditor(4, FunctionOwner::Signal, "S1#F4");
+        QVERIFY(OperatorButton(f, 8)->isHidden());
+        QCOMPARE(OperatorButton(f, 9)->text(), QString("OR NOT"));
+        QCOMPARE(OperandLabel(f, 9)->text(), QString("B12"));
+        QVERIFY(OperatorButton(f, 10)->isHidden());
+        f.click("Fn_set");
+        QCOMPARE(fn.oper, before.oper);
+        QCOMPARE(fn.index, before.index);
+    }
+
+    void clearEmptiesTheEditedOutputNotAnotherOfTheSameTitle() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        kiv::Project& p = f.ctx().project;
+        for (const int slot : {3, 8}) {
+            p.Funcs[slot].used = true;
+            p.Funcs[slot].name = "S1#Red";
+            p.Funcs[slot].index[0] = 64 + 5;
+        }
+        f.ctx().views.OpenFunctionEditor(8, FunctionOwner::Signal, "S1#Red");
+        f.click("Button2");
+        QVERIFY(!p.Funcs[8].used);
+        QVERIFY(p.Funcs[3].used);
+        QCOMPARE(p.Funcs[3].index[0], 64 + 5);
+    }
+
     void functionInfoShowsATimerAndClosesOnAClick() {
         WindowFixture f;
         f.window().show();
