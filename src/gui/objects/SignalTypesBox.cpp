@@ -95,8 +95,7 @@ bool SignalTypesBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == asp_Name_edit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            editor_.EditChanged(qt::ToCp1251(asp_Name_edit->text()));
-            editor_.EditEnter();
+            editor_.EditEnter(); // the field's text arrived through textChanged
             ReportLostCharacters(log_, asp_Name_edit->text().toStdString());
             HideEditor();
             return true;
