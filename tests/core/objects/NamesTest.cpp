@@ -30,6 +30,15 @@ TEST(CleanName, LineAndFileEndsBecomeSpaces) {
     EXPECT_EQ(CleanName(""), "");
 }
 
+// A device editor with a new device of this kind, as after New and OK in the chooser.
+struct NewDevice {
+    NewDevice(Project& p, AspectTable& a, RecordingViews& v, DeviceKind kind) : editor(p, a, v) {
+        editor.Choose(kind);
+        editor.CreateDevice();
+    }
+    DeviceEditor editor;
+};
+
 struct NameCase {
     const char* what;
     std::function<std::string(Project&, AspectTable&, RecordingViews&)> enter; // returns what was stored
@@ -56,33 +65,29 @@ TEST(Names, EveryNameFieldStoresTheCleanName) {
              return p.Keys[0].name;
          }},
         {"signal", [](Project& p, AspectTable& a, RecordingViews& v) {
-             DeviceEditor e(p, a, v);
-             e.Choose(DeviceKind::Signal);
-             e.CreateDevice();
+             NewDevice d(p, a, v, DeviceKind::Signal);
+             DeviceEditor& e = d.editor;
              e.SignalNameChanged(kPasted);
              e.StoreSignal();
              return p.Signals[0].name;
          }},
         {"signal named after a typed type", [](Project& p, AspectTable& a, RecordingViews& v) {
-             DeviceEditor e(p, a, v);
-             e.Choose(DeviceKind::Signal);
-             e.CreateDevice();
+             NewDevice d(p, a, v, DeviceKind::Signal);
+             DeviceEditor& e = d.editor;
              e.SignalTypeChanged(-1, kPasted);
              e.StoreSignal();
              return p.Signals[0].name.substr(0, kStored.size());
          }},
         {"turnout", [](Project& p, AspectTable& a, RecordingViews& v) {
-             DeviceEditor e(p, a, v);
-             e.Choose(DeviceKind::Turnout);
-             e.CreateDevice();
+             NewDevice d(p, a, v, DeviceKind::Turnout);
+             DeviceEditor& e = d.editor;
              e.TurnoutNameChanged(kPasted);
              e.StoreTurnout();
              return p.Turnouts[0].name;
          }},
         {"turnout output", [](Project& p, AspectTable& a, RecordingViews& v) {
-             DeviceEditor e(p, a, v);
-             e.Choose(DeviceKind::Turnout);
-             e.CreateDevice();
+             NewDevice d(p, a, v, DeviceKind::Turnout);
+             DeviceEditor& e = d.editor;
              e.TurnoutRowSelected(2);
              e.TurnoutEditChanged(kPasted);
              e.TurnoutEditEnter();

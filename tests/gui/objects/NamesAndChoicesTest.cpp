@@ -33,6 +33,13 @@ void ToggleByAssistant(QWidget* control) {
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
+// A new device whose kind an assistive tool chose in "Choose DCC Device Type".
+void NewDeviceByAssistant(WindowFixture& f, const char* radio) {
+    f.click("Button27");
+    ToggleByAssistant(f.find<QRadioButton>(radio));
+    f.click("Button30");
+}
+
 // The olive lines of the log.
 QStringList OliveLines(WindowFixture& f) {
     QStringList lines;
@@ -86,9 +93,7 @@ private slots:
         WindowFixture f;
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
-        f.click("Button27");
-        ToggleByAssistant(f.find<QRadioButton>("choosesignal"));
-        f.click("Button30");
+        NewDeviceByAssistant(f, "choosesignal");
         auto* types = f.find<QComboBox>("Signal_type");
         QTest::keyClick(types, Qt::Key_A, Qt::ControlModifier);
         Type(types->lineEdit(), Utf8("Вх"));
@@ -108,9 +113,7 @@ private slots:
         WindowFixture f;
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
-        f.click("Button27");
-        ToggleByAssistant(f.find<QRadioButton>("choosesignal"));
-        f.click("Button30");
+        NewDeviceByAssistant(f, "choosesignal");
         QVERIFY(f.find<QGroupBox>("SignalBox")->isVisible());
         QVERIFY(!f.find<QGroupBox>("TSBox")->isVisible());
 
@@ -146,18 +149,14 @@ private slots:
         QCOMPARE(int(p.FeedBacks[0].bit), 5);
 
         f.trigger("DCCDevicesList1");
-        f.click("Button27");
-        ToggleByAssistant(f.find<QRadioButton>("choosesignal"));
-        f.click("Button30");
+        NewDeviceByAssistant(f, "choosesignal");
         SetByAssistant(f.find<QLineEdit>("sig_name"), "North");
         SetByAssistant(f.find<QLineEdit>("Signal_address"), "140");
         f.click("sig_ok");
         QCOMPARE(p.Signals[0].name, std::string("North"));
         QCOMPARE(p.Signals[0].adr, 140);
 
-        f.click("Button27");
-        ToggleByAssistant(f.find<QRadioButton>("chooseturn"));
-        f.click("Button30");
+        NewDeviceByAssistant(f, "chooseturn");
         SetByAssistant(f.find<QLineEdit>("ts_name"), "Switch");
         SetByAssistant(f.find<QLineEdit>("ts_address"), "150");
         f.click("ts_ok");
