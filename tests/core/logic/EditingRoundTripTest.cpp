@@ -34,7 +34,11 @@ public:
     explicit Session(std::uint32_t seed) : rnd_(seed) {}
 
     void Run(int steps) {
-        for (int i = 0; i < steps; ++i) Step();
+        for (int i = 0; i < steps; ++i) {
+            const Project before = p;
+            const bool functionEdited = Step();
+            if (!functionEdited) ExpectSameFeedbackInputs(before);
+        }
     }
 
     Project p;
@@ -52,7 +56,40 @@ private:
         return names[static_cast<std::size_t>(Pick(static_cast<int>(names.size())))];
     }
 
-    void Step() {
+    // The input (address * 8 + bit) that a feedback operand reads through the module
+    // table, -1 when the operand reads no module.
+    static int InputOf(const Project& q, int ref) {
+        const int address = q.FeedbackModules[ref / 8];
+        return address < 0 ? -1 : address * 8 + ref % 8;
+    }
+
+    static bool HasFeedbackAt(const Project& q, int input) {
+        for (const fb& f : q.FeedBacks)
+            if (f.used && f.adr * 8 + f.bit == input) return true;
+        return false;
+    }
+
+    // An edit of the objects leaves every feedback operand on the input it read, or
+    // clears it when that input has no feedback any more.
+    void ExpectSameFeedbackInputs(const Project& before) {
+        for (int s = 0; s < kFuncSlots; ++s) {
+            if (Project::IsTimer(s)) continue;
+            for (int k = 0; k < kStoredTerms; ++k) {
+                const int was = before.Funcs[s].index[k];
+                const int now = p.Funcs[s].index[k];
+                if (was < 0 || was >= kKeyRefBase || !p.Funcs[s].used) continue;
+                if (now < 0) {
+                    EXPECT_FALSE(HasFeedbackAt(p, InputOf(before, was))) << "slot " << s << " term " << k;
+                    continue;
+                }
+                ASSERT_LT(now, kKeyRefBase) << "slot " << s << " term " << k;
+                EXPECT_EQ(InputOf(p, now), InputOf(before, was)) << "slot " << s << " term " << k;
+            }
+        }
+    }
+
+    // One user action; true when it edited a function.
+    bool Step() {
         switch (Pick(12)) {
         case 0:
         case 1: // a new feedback
@@ -114,7 +151,9 @@ private:
             break;
         default:
             EditFunction();
+            return true;
         }
+        return false;
     }
 
     // Opens an output's function, clicks operators and chooses inputs, then stores or
