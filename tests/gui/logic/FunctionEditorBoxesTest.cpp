@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
@@ -31,6 +33,21 @@ void AddObjects(WindowFixture& f) {
     p.Signals[0].fname[0] = "Red";
     f.ctx().views.RefreshFeedbackLists();
     f.ctx().views.RefreshKeyLists();
+}
+
+// Makes `slot` a used function named `name` with these (operator, operand) terms, as a
+// file can hold it; the other terms stay empty.
+kiv::funcs& DefineFunction(WindowFixture& f, int slot, const char* name, const std::vector<std::pair<int, int>>& terms) {
+    kiv::funcs& fn = f.ctx().project.Funcs[slot];
+    fn.used = true;
+    fn.name = name;
+    fn.oper.fill(0);
+    fn.index.fill(-1);
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        fn.oper[k] = terms[k].first;
+        fn.index[k] = terms[k].second;
+    }
+    return fn;
 }
 
 QPushButton* OperatorButton(WindowFixture& f, int r) {
@@ -202,12 +219,7 @@ private slots:
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
-        kiv::funcs& fn = f.ctx().project.Funcs[3];
-        fn.used = true;
-        fn.name = "S1#F3";
-        fn.index[0] = -1;
-        fn.oper[1] = 1;
-        fn.index[1] = 64 + 5;
+        kiv::funcs& fn = DefineFunction(f, 3, "S1#F3", {{0, -1}, {1, 64 + 5}});
         f.ctx().views.OpenFunctionEditor(3, FunctionOwner::Signal, "S1#F3");
         QCOMPARE(Shown(f), QString("0:= 1:AND (k5) 2:END"));
         f.click("Button2");
@@ -223,13 +235,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
         // "= k5 / AND (nothing) / OR B12"
-        kiv::funcs& fn = f.ctx().project.Funcs[0];
-        fn.used = true;
-        fn.name = "S1#Red";
-        fn.oper[1] = 1;
-        fn.oper[2] = 2;
-        fn.index[0] = 64 + 5;
-        fn.index[2] = 0;
+        kiv::funcs& fn = DefineFunction(f, 0, "S1#Red", {{0, 64 + 5}, {1, -1}, {2, 0}});
         const kiv::funcs before = fn;
         f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
         QCOMPARE(Shown(f), QString("0:= (k5) 1:AND 2:OR (B12) 3:END"));
@@ -251,13 +257,8 @@ private slots:
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
-        kiv::funcs& fn = f.ctx().project.Funcs[4];
-        fn.used = true;
-        fn.name = "S1#F4";
-        for (int k = 0; k < 8; ++k) {
-            fn.oper[k] = k == 0 ? 0 : 2;
-            fn.index[k] = 64 + 5;
-        }
+        const std::pair<int, int> orK5{2, 64 + 5};
+        kiv::funcs& fn = DefineFunction(f, 4, "S1#F4", {{0, 64 + 5}, orK5, orK5, orK5, orK5, orK5, orK5, orK5});
         f.ctx().views.OpenFunctionEditor(4, FunctionOwner::Signal, "S1#F4");
         QVERIFY(!OperatorButton(f, 7)->isHidden());
         QVERIFY(OperatorButton(f, 8)->isHidden());
@@ -283,11 +284,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
         kiv::Project& p = f.ctx().project;
-        for (const int slot : {3, 8}) {
-            p.Funcs[slot].used = true;
-            p.Funcs[slot].name = "S1#Red";
-            p.Funcs[slot].index[0] = 64 + 5;
-        }
+        for (const int slot : {3, 8}) DefineFunction(f, slot, "S1#Red", {{0, 64 + 5}});
         f.ctx().views.OpenFunctionEditor(8, FunctionOwner::Signal, "S1#Red");
         f.click("Button2");
         QVERIFY(!p.Funcs[8].used);
