@@ -6,8 +6,8 @@
 // Once a program has been uploaded and the controller restarted, it runs that program
 // every 250 ms of its clock, as the board does: the outputs it computes land in its
 // working memory, the LEDs at the display bytes that "@O" also writes (LED j is bit j % 8
-// of byte j / 8) and the decoder outputs in the 32 bytes after them (output F<k> of
-// device d is bit k of byte d). While the mode's direct-control bit is set the program
+// of byte j / 8) and the decoder outputs in the 32 bytes from 0x00A0 (output F<k> of
+// device d is bit k of byte 0x00A0 + d). While the mode's direct-control bit is set the program
 // stands still, so the PC alone drives the outputs.
 #pragma once
 
