@@ -20,7 +20,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     sig_name = MakeEdit(SignalBox, "sig_name", "", {88, 18, 153, 21});
     connect(sig_name, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.SignalNameChanged(qt::ToCp1251(text)); });
-    connect(sig_name, &QLineEdit::returnPressed, this, [this] { editor_.SignalNameEnter(); });
+    OnEnter(sig_name, this, [this] { editor_.SignalNameEnter(); });
 
     MakeLabel(SignalBox, "Label2", "DCC Address:", {8, 46, 76, 13});
     Signal_address = MakeEdit(SignalBox, "Signal_address", "128", {88, 42, 65, 21});

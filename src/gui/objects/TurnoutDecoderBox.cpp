@@ -19,7 +19,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     ts_name = MakeEdit(TSBox, "ts_name", "", {88, 18, 153, 21});
     connect(ts_name, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.TurnoutNameChanged(qt::ToCp1251(text)); });
-    connect(ts_name, &QLineEdit::returnPressed, this, [this] { editor_.TurnoutNameEnter(); });
+    OnEnter(ts_name, this, [this] { editor_.TurnoutNameEnter(); });
 
     MakeLabel(TSBox, "Label5", "DCC Address:", {8, 46, 76, 13});
     ts_address = MakeEdit(TSBox, "ts_address", "128", {88, 42, 65, 21});
@@ -40,7 +40,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     TsEdit->hide();
     connect(TsEdit, &QLineEdit::textEdited, this,
             [this](const QString& text) { editor_.TurnoutEditChanged(qt::ToCp1251(text)); });
-    connect(TsEdit, &QLineEdit::returnPressed, this, [this] {
+    OnEnter(TsEdit, this, [this] {
         editor_.TurnoutEditEnter();
         rows_.ShowRows(editor_.Turnout().rows);
         ShowEdit();

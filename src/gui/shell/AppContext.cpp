@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "core/model/KivError.hpp"
+#include "gui/shell/BoxKeys.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -34,8 +35,12 @@ void AppContext::ShowBox(QWidget* box, bool front) const {
     if (host != window) host->show();
     if (front) {
         box->raise();
-        if (host != window) host->raise();
+        if (host != window) {
+            host->raise();
+            host->activateWindow();
+        }
     }
+    FocusFirstField(box);
 }
 
 void AppContext::HideBox(QWidget* box) const {

@@ -11,28 +11,32 @@
 namespace kiv::gui {
 namespace {
 
-QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, int fromRight) {
+// The caption is a single sign; the tip and the accessible name say what it does.
+QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, const char* meaning,
+                          int fromRight) {
     QPushButton* button =
         MakeButton(box, name, caption, QRect(box->width() - fromRight, 0, kBoxButtonSize, kBoxButtonSize));
     button->setFocusPolicy(Qt::TabFocus);
+    button->setToolTip(meaning);
+    button->setAccessibleName(meaning);
     return button;
 }
 
 } // namespace
 
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
-    auto* box = Place(new FramedBox(spec.caption, parent), spec.name,
+    auto* box = Place(new FramedBox(spec.caption, parent, {spec.okButton, spec.closeButton}), spec.name,
                       QRect(spec.left, spec.top, spec.width, spec.height));
     // A box draws its own background so that boxes stacked on each other hide what lies
     // beneath, as overlapping windows do.
     box->setAutoFillBackground(true);
     box->hide();
     if (spec.closeButton) {
-        QPushButton* close = CornerButton(box, spec.closeButton, "X", kCloseButtonFromRight);
+        QPushButton* close = CornerButton(box, spec.closeButton, "X", "Close", kCloseButtonFromRight);
         QObject::connect(close, &QPushButton::clicked, box, [&ctx, box] { ctx.HideBox(box); });
     }
     if (spec.helpButton) {
-        QPushButton* help = CornerButton(box, spec.helpButton, "?", kHelpButtonFromRight);
+        QPushButton* help = CornerButton(box, spec.helpButton, "?", "Help", kHelpButtonFromRight);
         const std::string topic = spec.helpTopic;
         QObject::connect(help, &QPushButton::clicked, box, [&ctx, topic] { ctx.views.ShowHelp(topic); });
     }
@@ -40,7 +44,7 @@ QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
 }
 
 QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec) {
-    auto* box = new FramedBox(spec.caption, parent);
+    auto* box = new FramedBox(spec.caption, parent, {spec.okButton, spec.cancelButton});
     box->setObjectName(spec.name);
     if (spec.width > 0) box->setGeometry(spec.left, spec.top, spec.width, spec.height);
     box->setAutoFillBackground(true);

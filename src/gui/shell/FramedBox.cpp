@@ -1,6 +1,13 @@
 #include "gui/shell/FramedBox.hpp"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "gui/shell/BoxKeys.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 
@@ -18,6 +25,70 @@ void FramedBox::paintEvent(QPaintEvent*) {
     p.fillRect(caption, palette().color(QPalette::Window));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+bool FramedBox::Nested() const { return dynamic_cast<const FramedBox*>(parentWidget()) != nullptr; }
+
+bool FramedBox::Press(const char* buttonName) {
+    if (!buttonName) return false;
+    auto* button = findChild<QPushButton*>(buttonName);
+    if (!button || !button->isVisibleTo(this) || !button->isEnabled()) return false;
+    button->click();
+    return true;
+}
+
+QWidget* FramedBox::KeyTarget(const QKeyEvent* event) const {
+    if (typedIn_.control && typedIn_.timestamp == event->timestamp() && typedIn_.key == event->key())
+        return typedIn_.control;
+    return QApplication::focusWidget();
+}
+
+void FramedBox::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the box when the control they were typed in has left them alone.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        QWidget* target = KeyTarget(event);
+        // Enter on a button presses that button, as on any desktop.
+        if (auto* button = qobject_cast<QPushButton*>(target); button && isAncestorOf(button)) {
+            if (button->isVisible() && button->isEnabled()) button->click();
+            return;
+        }
+        // A field whose Enter has a meaning of its own has already acted on it.
+        if (target && AnswersEnter(target)) return;
+        if (Press(keys_.okButton)) return;
+    }
+    if (plain && key == Qt::Key_Escape && Press(keys_.closeButton)) return;
+    QGroupBox::keyPressEvent(event); // ignored: a nested box's parent box gets it
+}
+
+bool FramedBox::focusNextPrevChild(bool next) {
+    if (Nested()) return QGroupBox::focusNextPrevChild(next);
+    const std::vector<QWidget*> stops = TabStops(this);
+    if (stops.empty()) return QGroupBox::focusNextPrevChild(next);
+    const QWidget* focus = QApplication::focusWidget();
+    const auto at = std::find_if(stops.begin(), stops.end(),
+                                 [focus](const QWidget* w) { return w == focus || w->isAncestorOf(focus); });
+    const int count = static_cast<int>(stops.size());
+    int index = 0;
+    if (at == stops.end())
+        index = next ? 0 : count - 1;
+    else
+        index = (static_cast<int>(at - stops.begin()) + (next ? 1 : count - 1)) % count;
+    stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool FramedBox::event(QEvent* event) {
+    // Every key is offered as a possible shortcut first, while the control it is typed
+    // in still has the focus; the same key then comes as a key press.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        typedIn_ = {QApplication::focusWidget(), key->timestamp(), key->key()};
+    }
+    // A nested box opens on its first field, as the boxes of the window do.
+    if (event->type() == QEvent::ShowToParent && Nested()) FocusFirstField(this);
+    return QGroupBox::event(event);
 }
 
 } // namespace kiv::gui

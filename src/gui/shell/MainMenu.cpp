@@ -1,13 +1,18 @@
 #include "gui/shell/MainMenu.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
+#include <functional>
 
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/MenuIcons.hpp"
 
 namespace kiv::gui {
@@ -84,6 +89,38 @@ constexpr std::array kBoxItems{
     BoxItem{"Aspects1", "AspectTableBox", true},
 };
 
+struct Shortcut {
+    const char* action;
+    QKeyCombination keys;
+};
+
+// Set on the actions, not written into captions, so a language file that replaces the
+// captions leaves them working; the menus show them beside the captions. They work in
+// the floating boxes' windows too.
+constexpr std::array kShortcuts{
+    Shortcut{"NewProject1", Qt::CTRL | Qt::Key_N}, Shortcut{"Open1", Qt::CTRL | Qt::Key_O},
+    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
+    Shortcut{"Compile1", Qt::Key_F9},              Shortcut{"Upload1", Qt::CTRL | Qt::Key_U},
+    Shortcut{"Help", Qt::Key_F1},
+};
+
+// "Help" on the menu bar: a click shows the main help; its key F1 shows the help of the
+// box being worked in.
+class HelpItem final : public QAction {
+public:
+    using QAction::QAction;
+    std::function<void()> pressedKey;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut && pressedKey) {
+            pressedKey();
+            return true;
+        }
+        return QAction::event(e);
+    }
+};
+
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {
     QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
     menu->setObjectName(name);
@@ -113,8 +150,14 @@ void BuildMainMenu(QMainWindow* window) {
         }
     }
     // "Help" stands on the menu bar itself and acts when clicked.
-    QAction* help = bar->addAction("Help");
+    auto* help = new HelpItem("Help", bar);
     help->setObjectName("Help");
+    bar->addAction(help);
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* action = window->findChild<QAction*>(shortcut.action);
+        action->setShortcut(shortcut.keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
 }
 
 void WireBoxMenuItems(AppContext& ctx) {
@@ -131,6 +174,8 @@ void WireBoxMenuItems(AppContext& ctx) {
     });
     auto* help = ctx.window->findChild<QAction*>("Help");
     QObject::connect(help, &QAction::triggered, ctx.window, [&ctx] { ctx.views.ShowHelp("Main"); });
+    if (auto* item = dynamic_cast<HelpItem*>(help))
+        item->pressedKey = [&ctx] { ctx.views.ShowHelp(HelpTopicOf(QApplication::focusWidget())); };
 }
 
 } // namespace kiv::gui

@@ -1,0 +1,31 @@
+// The keyboard inside a box: the order Tab walks, the field a box opens on, and the help
+// topic of the box that holds the focus.
+#pragma once
+
+#include <vector>
+
+class QWidget;
+
+namespace kiv::gui {
+
+// The controls of `box` that Tab stops at, in reading order: rows from top to bottom,
+// each row from left to right. A control joins the row of the highest control not yet
+// placed when its vertical centre lies within that control's height. Controls inside a
+// control (a combo box's edit, a list's scroll bars) are part of it, not stops of their own.
+std::vector<QWidget*> TabStops(const QWidget* box);
+
+// The first stop that takes typing; where the box has none, its first stop that is not
+// one of its corner buttons; nullptr when it has no stops.
+QWidget* FirstField(const QWidget* box);
+// Gives the first field the focus, so a box opened from the keyboard is used from it.
+void FocusFirstField(QWidget* box);
+
+// Makes every grid and text area of `box` pass Tab on to the next control instead of
+// moving between its own cells or typing a tab: the walk through a box never sticks.
+void LetTabLeaveControls(QWidget* box);
+
+// The help topic of the box of the box table that holds `focus`; "Main" when `focus` is
+// in no box or its box has no help.
+const char* HelpTopicOf(const QWidget* focus);
+
+} // namespace kiv::gui
