@@ -78,7 +78,10 @@ QWidget* FirstField(const QWidget* box) {
     const std::vector<QWidget*> stops = TabStops(box);
     auto field = std::find_if(stops.begin(), stops.end(), TakesTyping);
     if (field == stops.end())
-        field = std::find_if(stops.begin(), stops.end(), [box](const QWidget* w) { return !IsCornerButton(w, box); });
+        field = std::find_if(stops.begin(), stops.end(), [box](const QWidget* w) {
+            auto* edit = qobject_cast<const QLineEdit*>(w);
+            return !IsCornerButton(w, box) && !(edit && edit->isReadOnly());
+        });
     return field == stops.end() ? nullptr : *field;
 }
 

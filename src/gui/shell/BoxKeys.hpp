@@ -14,8 +14,8 @@ namespace kiv::gui {
 // control (a combo box's edit, a list's scroll bars) are part of it, not stops of their own.
 std::vector<QWidget*> TabStops(const QWidget* box);
 
-// The first stop that takes typing; where the box has none, its first stop that is not
-// one of its corner buttons; nullptr when it has no stops.
+// The first stop that takes typing; where the box has none, its first stop that does
+// something (neither a corner button nor a read-only field); nullptr when there is none.
 QWidget* FirstField(const QWidget* box);
 // Gives the first field the focus, so a box opened from the keyboard is used from it.
 void FocusFirstField(QWidget* box);

@@ -63,7 +63,9 @@ void FramedBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FramedBox::focusNextPrevChild(bool next) {
-    if (Nested()) return QGroupBox::focusNextPrevChild(next);
+    // A box that hides with the focus inside asks for the next control too; that one lies
+    // outside it, as does the next control of a nested box's walk.
+    if (Nested() || !isVisible()) return QGroupBox::focusNextPrevChild(next);
     const std::vector<QWidget*> stops = TabStops(this);
     if (stops.empty()) return QGroupBox::focusNextPrevChild(next);
     const QWidget* focus = QApplication::focusWidget();

@@ -45,7 +45,8 @@ class DockingTest : public QObject {
 private slots:
     void init() {
         f_ = std::make_unique<WindowFixture>();
-        f_->window().move(100, 100);
+        // Room on the screen left of and above the window, to drop boxes outside it.
+        f_->window().move(300, 250);
         f_->window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f_->window()));
     }
@@ -56,7 +57,8 @@ private slots:
         auto* box = f.find<QGroupBox>("FBBox");
         f.ctx().ShowBox(box, true);
         QWidget* client = f.window().centralWidget();
-        const QPoint outside = f.window().frameGeometry().bottomRight() + QPoint(200, 50);
+        const QPoint outside(250, 200);
+        QVERIFY(!f.window().frameGeometry().contains(outside));
 
         Drag(box, Border(box), outside);
         QVERIFY(f.window().Docking().IsFloating(box));
