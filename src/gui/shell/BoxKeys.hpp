@@ -13,6 +13,9 @@ namespace kiv::gui {
 // placed when its vertical centre lies within that control's height. Controls inside a
 // control (a combo box's edit, a list's scroll bars) are part of it, not stops of their own.
 std::vector<QWidget*> TabStops(const QWidget* box);
+// The stop Tab (`forward`) or Shift+Tab moves to from `from`, going round at the ends;
+// from a control that is no stop, the stop next to where it stands. nullptr: none.
+QWidget* NextStop(const QWidget* box, QWidget* from, bool forward);
 
 // The first stop that takes typing; where the box has none, its first stop that does
 // something (neither a corner button nor a read-only field); nullptr when there is none.

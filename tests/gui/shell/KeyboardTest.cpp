@@ -241,6 +241,7 @@ private slots:
         QGroupBox* opened = typeIn(Qt::Key_Escape);
         QCOMPARE(typedIn, QStringList(3, field));
         QCOMPARE(closed.count(), 1);
+        QVERIFY(!Focus() || !opened->isAncestorOf(Focus())); // the focus left with the box
         if (pressed) QCOMPARE(pressed->count(), 2);
         QVERIFY(opened->isHidden());
     }
@@ -270,6 +271,9 @@ private slots:
         QTest::keyClick(rowEdit, Qt::Key_Return);
         QVERIFY(!rowEdit->isVisible());
         QCOMPARE(stored.count(), 0);
+        // The focus goes on from the hidden row editor, and the key presses nothing there.
+        QVERIFY(Focus() && f.find<QGroupBox>("TSBox")->isAncestorOf(Focus()));
+        QCOMPARE(f.messages.size(), size_t(1));
         QVERIFY(f.find<QGroupBox>("TSBox")->isVisible());
         auto* turnoutName = f.find<QLineEdit>("ts_name");
         turnoutName->setFocus();
