@@ -199,6 +199,7 @@ private slots:
             {"FBBox", "fb_name", "fb_ok", "fb_close"},
             {"KeyBox", "Key_Name", "Button14", "Button21"},
             {"SignalBox", "Signal_address", "sig_ok", "sig_close"},
+            {"SignalBox", "Signal_type", "sig_ok", "sig_close"},
             {"TSBox", "ts_address", "ts_ok", "ts_close"},
             {"IndicatorBox", "Led_group_name", "Button18", "Button19"},
             {"FunctionBox", "F_name", "Fn_set", "fn_cancel"},
@@ -212,7 +213,7 @@ private slots:
             {"HelpBox", "HelpText", "", "Help_close"},
             {"RAMBox", "RAM_DATA", "", "RAMBox_Close"},
         };
-        for (const auto& r : rows) QTest::newRow(r.box) << r.box << r.field << r.ok << r.close;
+        for (const auto& r : rows) QTest::addRow("%s %s", r.box, r.field) << r.box << r.field << r.ok << r.close;
     }
     void enterPressesOkAndEscapeTheCloseButton() {
         QFETCH(QString, box);
