@@ -93,6 +93,26 @@ QGroupBox* Open(WindowFixture& f, const QString& name) {
     return box;
 }
 
+// A field that claims every key typed in it before any shortcut may take it.
+class GreedyEdit final : public QLineEdit {
+public:
+    explicit GreedyEdit(QWidget* parent) : QLineEdit(parent) { setGeometry(8, 100, 40, 16); }
+    QList<int> typed; // keys, not counting the modifiers pressed with them
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Control) typed << e->key();
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -144,6 +164,23 @@ private slots:
         QSignalSpy compiled(f.find<QAction>("Compile1"), &QAction::triggered);
         QTest::keyClick(Focus(), Qt::Key_F9);
         QCOMPARE(compiled.count(), 1);
+    }
+
+    void shortcutsWinOverTheKeysOfAField() {
+        WindowFixture f;
+        Activate(f);
+        // Ctrl+U deletes the line in a field on some desktops; a field that claims every
+        // key for itself stands for it on any.
+        auto* greedy = new GreedyEdit(f.ctx().Box("FBBox"));
+        Open(f, "FBBox");
+        greedy->setFocus();
+        QCOMPARE(Focus(), greedy);
+        QSignalSpy uploaded(f.find<QAction>("Upload1"), &QAction::triggered);
+        QTest::keyClick(greedy, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(uploaded.count(), 1);
+        QVERIFY(greedy->typed.isEmpty());
+        QTest::keyClick(greedy, Qt::Key_Z, Qt::ControlModifier); // its own keys stay its own
+        QCOMPARE(greedy->typed, QList<int>{Qt::Key_Z});
     }
 
     void f1ShowsTheHelpOfTheBoxWithTheFocus_data() {
