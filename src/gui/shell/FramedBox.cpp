@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <algorithm>
 
 #include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/Controls.hpp"
@@ -66,18 +65,9 @@ bool FramedBox::focusNextPrevChild(bool next) {
     // A box that hides with the focus inside asks for the next control too; that one lies
     // outside it, as does the next control of a nested box's walk.
     if (Nested() || !isVisible()) return QGroupBox::focusNextPrevChild(next);
-    const std::vector<QWidget*> stops = TabStops(this);
-    if (stops.empty()) return QGroupBox::focusNextPrevChild(next);
-    const QWidget* focus = QApplication::focusWidget();
-    const auto at = std::find_if(stops.begin(), stops.end(),
-                                 [focus](const QWidget* w) { return w == focus || w->isAncestorOf(focus); });
-    const int count = static_cast<int>(stops.size());
-    int index = 0;
-    if (at == stops.end())
-        index = next ? 0 : count - 1;
-    else
-        index = (static_cast<int>(at - stops.begin()) + (next ? 1 : count - 1)) % count;
-    stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* to = NextStop(this, QApplication::focusWidget(), next);
+    if (!to) return QGroupBox::focusNextPrevChild(next);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -104,6 +105,39 @@ constexpr std::array kShortcuts{
     Shortcut{"Help", Qt::Key_F1},
 };
 
+// The menu's keys come before the keys a field binds for itself (Ctrl+U deletes the line
+// in a field on some desktops): a field asking for one of them first is told no, so the
+// menu item runs. Only controls of this window and its floating boxes are asked.
+class MenuKeysFirst final : public QObject {
+public:
+    explicit MenuKeysFirst(QMainWindow* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !InWindow(widget)) return false;
+        const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const Shortcut& shortcut : kShortcuts)
+            if (typed == QKeySequence(shortcut.keys)) {
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    bool InWindow(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == window_) return true;
+        return false;
+    }
+
+    QMainWindow* window_;
+};
+
 // "Help" on the menu bar: a click shows the main help; its key F1 shows the help of the
 // box being worked in.
 class HelpItem final : public QAction {
@@ -158,6 +192,7 @@ void BuildMainMenu(QMainWindow* window) {
         action->setShortcut(shortcut.keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
+    new MenuKeysFirst(window);
 }
 
 void WireBoxMenuItems(AppContext& ctx) {
