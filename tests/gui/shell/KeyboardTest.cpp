@@ -309,8 +309,9 @@ private slots:
         QTest::keyClick(rowEdit, Qt::Key_Return);
         QVERIFY(!rowEdit->isVisible());
         QCOMPARE(stored.count(), 0);
-        // The focus goes on from the hidden row editor, and the key presses nothing there.
-        QVERIFY(Focus() && f.find<QGroupBox>("TSBox")->isAncestorOf(Focus()));
+        // The focus goes on from where the hidden row editor stood, over the grid, to the
+        // column of SET buttons beside it, and the key presses nothing there.
+        QCOMPARE(FocusName(), QString("setts0"));
         QCOMPARE(f.messages.size(), size_t(1));
         QVERIFY(f.find<QGroupBox>("TSBox")->isVisible());
         auto* turnoutName = f.find<QLineEdit>("ts_name");
