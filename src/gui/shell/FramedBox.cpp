@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -56,6 +57,11 @@ void FramedBox::keyPressEvent(QKeyEvent* event) {
         // A field whose Enter has a meaning of its own has already acted on it.
         if (target && AnswersEnter(target)) return;
         if (Press(keys_.okButton)) return;
+        // Without an OK, Enter on a list's line opens it, as a double click does.
+        if (auto* list = qobject_cast<QListWidget*>(target); list && isAncestorOf(list)) {
+            if (QListWidgetItem* line = list->currentItem(); line && line->isSelected()) emit list->itemDoubleClicked(line);
+            return;
+        }
     }
     if (plain && key == Qt::Key_Escape && Press(keys_.closeButton)) return;
     QGroupBox::keyPressEvent(event); // ignored: a nested box's parent box gets it

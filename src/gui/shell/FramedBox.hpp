@@ -2,8 +2,9 @@
 // runs through the middle of the caption. The children keep their absolute places;
 // only the painting differs from the toolkit's own group box.
 //
-// A box also answers the keyboard as a dialog does: Enter presses its OK button, Escape
-// its close button, and Tab walks its controls in reading order and comes round again.
+// A box also answers the keyboard as a dialog does: Enter presses its OK button (in a box
+// without one, Enter on a list's line opens it as a double click does), Escape its close
+// button, and Tab walks its controls in reading order and comes round again.
 // A box nested in another box passes Tab and the keys it has no button for to that box.
 #pragma once
 

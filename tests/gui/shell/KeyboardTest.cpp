@@ -332,6 +332,27 @@ private slots:
         QCOMPARE(fbOk.count(), 0);
     }
 
+    void enterOnAListLineOpensIt() {
+        WindowFixture f;
+        Activate(f);
+        f.trigger("FeedBackList1");
+        f.click("Button37");
+        QTest::keyClicks(Focus(), "B1");
+        QTest::keyClick(Focus(), Qt::Key_Return); // OK stores it
+        auto* list = f.find<QListWidget>("ListBox2");
+        QCOMPARE(kiv::test::Lines(list), QStringList{"B1"});
+        auto* editor = f.find<QGroupBox>("FBBox");
+        QVERIFY(editor->isHidden());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return); // no line chosen yet: nothing opens
+        QVERIFY(editor->isHidden());
+        QTest::keyClick(list, Qt::Key_Space); // chooses the current line
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(f.find<QLineEdit>("fb_name")->text(), QString("B1"));
+        QCOMPARE(FocusName(), QString("fb_name"));
+    }
+
     void aBoxOpensOnItsFirstField_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("field");
