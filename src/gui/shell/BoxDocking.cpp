@@ -32,7 +32,8 @@ QPoint KeepReachable(QPoint p, const QWidget* client) {
 // A floating box keeps its "X" on a screen, so it can always be closed and dragged back:
 // dropped further out, it is moved in just far enough.
 QPoint KeepCloseButtonOnScreen(QPoint topLeft, const QWidget* box, const QWidget* window) {
-    const QRect close(topLeft + QPoint(box->width() - kCloseButtonFromRight, 0), QSize(kBoxButtonSize, kBoxButtonSize));
+    const QRect close(topLeft + QPoint(box->width() - kCloseButtonFromRight, 0),
+                      QSize(kBoxButtonSize, kBoxButtonSize));
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->availableGeometry().contains(close)) return topLeft;
     const QScreen* screen = QGuiApplication::screenAt(close.center());

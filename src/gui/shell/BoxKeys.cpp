@@ -69,7 +69,8 @@ std::vector<Placed> PlacedStops(const QWidget* box) {
 
 std::vector<QWidget*> ReadingOrder(std::vector<Placed> pending) {
     std::stable_sort(pending.begin(), pending.end(), [](const Placed& a, const Placed& b) {
-        return a.place.top() != b.place.top() ? a.place.top() < b.place.top() : a.place.left() < b.place.left();
+        return a.place.top() != b.place.top() ? a.place.top() < b.place.top()
+                                              : a.place.left() < b.place.left();
     });
     std::vector<QWidget*> order;
     for (auto rowBegin = pending.begin(); rowBegin != pending.end();) {
@@ -114,8 +115,9 @@ QWidget* FirstField(const QWidget* box) {
     const std::vector<QWidget*> stops = TabStops(box);
     auto field = std::find_if(stops.begin(), stops.end(), TakesTyping);
     if (field == stops.end())
-        field = std::find_if(stops.begin(), stops.end(),
-                             [box](const QWidget* w) { return !IsCornerButton(w, box) && !IsReadOnlyField(w); });
+        field = std::find_if(stops.begin(), stops.end(), [box](const QWidget* w) {
+            return !IsCornerButton(w, box) && !IsReadOnlyField(w);
+        });
     return field == stops.end() ? nullptr : *field;
 }
 

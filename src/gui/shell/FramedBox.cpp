@@ -59,7 +59,8 @@ void FramedBox::keyPressEvent(QKeyEvent* event) {
         if (Press(keys_.okButton)) return;
         // Without an OK, Enter on a list's line opens it, as a double click does.
         if (auto* list = qobject_cast<QListWidget*>(target); list && isAncestorOf(list)) {
-            if (QListWidgetItem* line = list->currentItem(); line && line->isSelected()) emit list->itemDoubleClicked(line);
+            QListWidgetItem* line = list->currentItem();
+            if (line && line->isSelected()) emit list->itemDoubleClicked(line);
             return;
         }
     }

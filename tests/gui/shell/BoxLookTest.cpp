@@ -49,8 +49,9 @@ private slots:
             QCOMPARE(field->geometry(), r.place);
             for (auto group : {QPalette::Active, QPalette::Inactive}) {
                 // The window's grey, where an editable field shows its field colour.
-                QCOMPARE(field->palette().color(group, QPalette::Base), field->palette().color(group, QPalette::Window));
-                QVERIFY(name->palette().color(group, QPalette::Base) != field->palette().color(group, QPalette::Base));
+                const QColor base = field->palette().color(group, QPalette::Base);
+                QCOMPARE(base, field->palette().color(group, QPalette::Window));
+                QVERIFY(name->palette().color(group, QPalette::Base) != base);
             }
             // Typing leaves the number as it is.
             f.ctx().ShowBox(f.find<QGroupBox>("KeyBox"), true);

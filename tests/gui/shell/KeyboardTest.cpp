@@ -126,8 +126,9 @@ private slots:
             const char* action;
             QKeyCombination keys;
         } rows[] = {
-            {"NewProject1", Qt::CTRL | Qt::Key_N}, {"Open1", Qt::CTRL | Qt::Key_O},  {"Save1", Qt::CTRL | Qt::Key_S},
-            {"Exit1", Qt::CTRL | Qt::Key_Q},       {"Compile1", Qt::Key_F9},         {"Upload1", Qt::CTRL | Qt::Key_U},
+            {"NewProject1", Qt::CTRL | Qt::Key_N}, {"Open1", Qt::CTRL | Qt::Key_O},
+            {"Save1", Qt::CTRL | Qt::Key_S},       {"Exit1", Qt::CTRL | Qt::Key_Q},
+            {"Compile1", Qt::Key_F9},              {"Upload1", Qt::CTRL | Qt::Key_U},
         };
         for (bool russian : {false, true})
             for (const auto& r : rows)
@@ -250,7 +251,8 @@ private slots:
             {"HelpBox", "HelpText", "", "Help_close"},
             {"RAMBox", "RAM_DATA", "", "RAMBox_Close"},
         };
-        for (const auto& r : rows) QTest::addRow("%s %s", r.box, r.field) << r.box << r.field << r.ok << r.close;
+        for (const auto& r : rows)
+            QTest::addRow("%s %s", r.box, r.field) << r.box << r.field << r.ok << r.close;
     }
     void enterPressesOkAndEscapeTheCloseButton() {
         QFETCH(QString, box);
@@ -262,7 +264,8 @@ private slots:
         auto* closeButton = f.find<QPushButton>(close.toLatin1());
         QSignalSpy closed(closeButton, &QPushButton::clicked);
         std::unique_ptr<QSignalSpy> pressed;
-        if (!ok.isEmpty()) pressed = std::make_unique<QSignalSpy>(f.find<QPushButton>(ok.toLatin1()), &QPushButton::clicked);
+        if (!ok.isEmpty())
+            pressed = std::make_unique<QSignalSpy>(f.find<QPushButton>(ok.toLatin1()), &QPushButton::clicked);
         auto* target = f.find<QWidget>(field.toLatin1());
         QStringList typedIn;
         const auto typeIn = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
