@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "core/model/KivError.hpp"
-#include "gui/shell/BoxKeys.hpp"
+#include "gui/shell/FramedBox.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -40,7 +40,7 @@ void AppContext::ShowBox(QWidget* box, bool front) const {
             host->activateWindow();
         }
     }
-    FocusFirstField(box);
+    if (auto* framed = dynamic_cast<FramedBox*>(box)) framed->TakeFocus();
 }
 
 void AppContext::HideBox(QWidget* box) const {

@@ -45,7 +45,8 @@ struct AppContext {
     QGroupBox* Box(const char* objectName) const;
 
     // Makes a box visible, in its floating host when it floats, with the focus on its
-    // first field; `front` raises it above the other boxes.
+    // first field (given back where it came from when the box closes); `front` raises it
+    // above the other boxes.
     void ShowBox(QWidget* box, bool front) const;
     // Hides a box, and its floating host when it floats.
     void HideBox(QWidget* box) const;

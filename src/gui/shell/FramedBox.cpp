@@ -68,10 +68,24 @@ void FramedBox::keyPressEvent(QKeyEvent* event) {
     QGroupBox::keyPressEvent(event); // ignored: a nested box's parent box gets it
 }
 
+void FramedBox::TakeFocus() {
+    QWidget* before = QApplication::focusWidget();
+    if (before && !isAncestorOf(before)) opener_ = before;
+    FocusFirstField(this);
+}
+
 bool FramedBox::focusNextPrevChild(bool next) {
-    // A box that hides with the focus inside asks for the next control too; that one lies
-    // outside it, as does the next control of a nested box's walk.
-    if (Nested() || !isVisible()) return QGroupBox::focusNextPrevChild(next);
+    // A box that hides with the focus inside asks for the next control too: the focus goes
+    // back where it came from, or else on outside the box.
+    if (!isVisible()) {
+        if (opener_ && opener_->isVisible() && opener_->isEnabled()) {
+            opener_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return QGroupBox::focusNextPrevChild(next);
+    }
+    // A nested box's walk is its parent box's.
+    if (Nested()) return QGroupBox::focusNextPrevChild(next);
     QWidget* to = NextStop(this, QApplication::focusWidget(), next);
     if (!to) return QGroupBox::focusNextPrevChild(next);
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -86,7 +100,7 @@ bool FramedBox::event(QEvent* event) {
         typedIn_ = {QApplication::focusWidget(), key->timestamp(), key->key()};
     }
     // A nested box opens on its first field, as the boxes of the window do.
-    if (event->type() == QEvent::ShowToParent && Nested()) FocusFirstField(this);
+    if (event->type() == QEvent::ShowToParent && Nested()) TakeFocus();
     return QGroupBox::event(event);
 }
 

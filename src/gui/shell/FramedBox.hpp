@@ -23,6 +23,10 @@ public:
     FramedBox(const QString& caption, QWidget* parent, BoxKeys keys = {})
         : QGroupBox(caption, parent), keys_(keys) {}
 
+    // Puts the focus on the box's first field. The control that had it is remembered and
+    // gets it back when the box closes with the focus inside.
+    void TakeFocus();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +42,7 @@ private:
     bool Press(const char* buttonName);
 
     BoxKeys keys_;
+    QPointer<QWidget> opener_;
     struct TypedIn {
         QPointer<QWidget> control;
         quint64 timestamp = 0;

@@ -10,11 +10,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
-#include <algorithm>
 
 #include "gui/objects/ObjectBoxHelpers.hpp"
 #include "gui/shell/BoxDocking.hpp"
-#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
@@ -395,6 +393,33 @@ private slots:
         QCOMPARE(FocusName(), QString("fb_name"));
         f.trigger("NewProject1");
         QCOMPARE(FocusName(), QString("Project_name"));
+    }
+
+    void aClosedBoxGivesTheFocusBackToWhereItCameFrom_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("key box, Escape") << "KeyList1" << "Button13" << "Key_Name" << Qt::Key_Escape;
+        QTest::newRow("feedback box, OK") << "FeedBackList1" << "Button37" << "fb_name" << Qt::Key_Return;
+        QTest::newRow("type chooser, Cancel") << "DCCDevicesList1" << "Button27" << "choosesignal" << Qt::Key_Escape;
+    }
+    void aClosedBoxGivesTheFocusBackToWhereItCameFrom() {
+        QFETCH(QString, item);
+        QFETCH(QString, opener);
+        QFETCH(QString, field);
+        QFETCH(Qt::Key, key);
+        WindowFixture f;
+        Activate(f);
+        f.trigger(item.toLatin1());
+        auto* button = f.find<QPushButton>(opener.toLatin1());
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(FocusName(), field);
+        if (key == Qt::Key_Return) QTest::keyClicks(Focus(), "B1"); // a name, so OK closes
+        QTest::keyClick(Focus(), key);
+        QVERIFY(!f.find<QWidget>(field.toLatin1())->isVisible());
+        QCOMPARE(FocusName(), opener);
     }
 
     void tabWalksEveryBoxInReadingOrderAndComesRound() {
