@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/BoxTable.hpp"
 #include "gui/shell/Controls.hpp"
 #include "gui/shell/FramedBox.hpp"
@@ -11,14 +12,10 @@
 namespace kiv::gui {
 namespace {
 
-// The caption is a single sign; the tip and the accessible name say what it does.
-QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, const char* meaning,
-                          int fromRight) {
+QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption, int fromRight) {
     QPushButton* button =
         MakeButton(box, name, caption, QRect(box->width() - fromRight, 0, kBoxButtonSize, kBoxButtonSize));
     button->setFocusPolicy(Qt::TabFocus);
-    button->setToolTip(meaning);
-    button->setAccessibleName(meaning);
     return button;
 }
 
@@ -32,15 +29,31 @@ QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
     box->setAutoFillBackground(true);
     box->hide();
     if (spec.closeButton) {
-        QPushButton* close = CornerButton(box, spec.closeButton, "X", "Close", kCloseButtonFromRight);
+        QPushButton* close = CornerButton(box, spec.closeButton, "X", kCloseButtonFromRight);
         QObject::connect(close, &QPushButton::clicked, box, [&ctx, box] { ctx.HideBox(box); });
     }
     if (spec.helpButton) {
-        QPushButton* help = CornerButton(box, spec.helpButton, "?", "Help", kHelpButtonFromRight);
+        QPushButton* help = CornerButton(box, spec.helpButton, "?", kHelpButtonFromRight);
         const std::string topic = spec.helpTopic;
         QObject::connect(help, &QPushButton::clicked, box, [&ctx, topic] { ctx.views.ShowHelp(topic); });
     }
     return box;
+}
+
+void FinishBox(QGroupBox* box) {
+    // A button captioned with a sign alone gets words for it, as a tip and for screen
+    // readers.
+    const struct {
+        const char* sign;
+        const char* meaning;
+    } signs[] = {{"X", "Close"}, {"?", "Help"}};
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        for (const auto& s : signs)
+            if (button->text() == s.sign) {
+                button->setToolTip(s.meaning);
+                button->setAccessibleName(s.meaning);
+            }
+    LetTabLeaveControls(box);
 }
 
 QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec) {

@@ -35,7 +35,7 @@ constexpr std::array kNested{
     NestedBoxSpec{"P_Info",     "PanelBox",      "Object Properties",      312, 136, 217, 113, "PI_OK",   "PI_close"},
     NestedBoxSpec{"Ind_type",   "IndicationBox", "Indicator Type:",        0,   0,   0,   0,   "Button5",  "Button12"},
     NestedBoxSpec{"DevTypeBox", "DCCDevBox",     "Choose DCC Device Type", 0,   0,   0,   0,   "Button30", "Button31"},
-    NestedBoxSpec{"Fn_Info",    "FunctionsBox",  "Function Info",          0,   0,   0,   0,   nullptr,    nullptr},
+    NestedBoxSpec{"Fn_Info",    "FunctionsBox",  "Function Info",          0,   0,   0,   0,   nullptr,    "fn_info_close"},
 };
 
 } // namespace

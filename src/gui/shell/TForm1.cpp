@@ -14,7 +14,6 @@
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/BoxDocking.hpp"
 #include "gui/shell/BoxFrame.hpp"
-#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/BoxTable.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/Installers.hpp"
@@ -91,7 +90,7 @@ void TForm1::StartUp() {
     WireBoxMenuItems(c);
     new ProjectMenu(c); // lives as a child of the name box
     InstallBoxContents(c);
-    for (const BoxSpec& spec : BoxTable()) LetTabLeaveControls(c.Box(spec.name));
+    for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
 }

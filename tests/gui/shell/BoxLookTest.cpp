@@ -29,7 +29,12 @@ private slots:
                 ++checked;
             }
         }
-        QCOMPARE(checked, 18 + 17); // every "X" and every "?"
+        QCOMPARE(checked, 18 + 17); // every "X" and every "?" of the boxes
+        for (const char* nestedClose : {"PI_close", "fn_info_close"}) {
+            auto* button = f.find<QPushButton>(nestedClose);
+            QCOMPARE(button->toolTip(), QString("Close"));
+            QCOMPARE(button->accessibleName(), QString("Close"));
+        }
         auto* reset = f.find<QPushButton>("BitBtn1");
         QVERIFY(reset->text().isEmpty() && !reset->icon().isNull());
         QCOMPARE(reset->toolTip(), QString("Reset controller"));
