@@ -15,17 +15,8 @@
 namespace kiv::gui {
 namespace {
 
-// Inside a box, controls stand on the box or on a box nested in it; anything deeper
-// belongs to the control it lies in.
-bool PartOfAnotherControl(const QWidget* w, const QWidget* box) {
-    for (const QWidget* p = w->parentWidget(); p && p != box; p = p->parentWidget())
-        if (!qobject_cast<const QGroupBox*>(p)) return true;
-    return false;
-}
-
 bool StopsTab(const QWidget* w, const QWidget* box) {
-    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(box) && w->isEnabled() &&
-           !PartOfAnotherControl(w, box);
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(box) && w->isEnabled();
 }
 
 bool TakesTyping(const QWidget* w) {
@@ -54,20 +45,21 @@ const BoxSpec* BoxSpecOf(const QWidget* w) {
 }
 
 struct Placed {
-    QWidget* control;
-    QRect place; // in the box's coordinates
+    QWidget* control; // a control, or a nested box standing for the controls on it
+    QRect place;      // in the box's coordinates
 };
 
-Placed PlaceOf(QWidget* w, const QWidget* box) { return {w, QRect(w->mapTo(box, QPoint(0, 0)), w->size())}; }
-
-std::vector<Placed> PlacedStops(const QWidget* box) {
-    std::vector<Placed> stops;
-    for (QWidget* w : box->findChildren<QWidget*>())
-        if (StopsTab(w, box)) stops.push_back(PlaceOf(w, box));
-    return stops;
-}
-
-std::vector<QWidget*> ReadingOrder(std::vector<Placed> pending) {
+// The stops on `holder` (the box or a box nested in it) in reading order, with `extra`
+// among them where it stands. Controls stand on the box or on a nested box; anything
+// deeper belongs to the control it lies in (a combo box's edit, a list's scroll bars). A
+// nested box is read as one piece where it stands, its own controls in reading order.
+std::vector<QWidget*> ReadingOrder(const QWidget* holder, const QWidget* box, const QWidget* extra) {
+    std::vector<Placed> pending;
+    for (QWidget* w : holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const bool nested = qobject_cast<QGroupBox*>(w) != nullptr;
+        if (nested ? w->isVisibleTo(box) : (w == extra || StopsTab(w, box)))
+            pending.push_back({w, QRect(w->mapTo(box, QPoint(0, 0)), w->size())});
+    }
     std::stable_sort(pending.begin(), pending.end(), [](const Placed& a, const Placed& b) {
         return a.place.top() != b.place.top() ? a.place.top() < b.place.top()
                                               : a.place.left() < b.place.left();
@@ -79,7 +71,14 @@ std::vector<QWidget*> ReadingOrder(std::vector<Placed> pending) {
                                    [&](const Placed& p) { return p.place.center().y() > first.bottom(); });
         std::stable_sort(rowBegin, rowEnd,
                          [](const Placed& a, const Placed& b) { return a.place.left() < b.place.left(); });
-        for (auto p = rowBegin; p != rowEnd; ++p) order.push_back(p->control);
+        for (auto p = rowBegin; p != rowEnd; ++p) {
+            if (qobject_cast<QGroupBox*>(p->control)) {
+                const std::vector<QWidget*> inside = ReadingOrder(p->control, box, extra);
+                order.insert(order.end(), inside.begin(), inside.end());
+            } else {
+                order.push_back(p->control);
+            }
+        }
         rowBegin = rowEnd;
     }
     return order;
@@ -87,23 +86,16 @@ std::vector<QWidget*> ReadingOrder(std::vector<Placed> pending) {
 
 } // namespace
 
-std::vector<QWidget*> TabStops(const QWidget* box) { return ReadingOrder(PlacedStops(box)); }
+std::vector<QWidget*> TabStops(const QWidget* box) { return ReadingOrder(box, box, nullptr); }
 
 QWidget* NextStop(const QWidget* box, QWidget* from, bool forward) {
-    std::vector<Placed> stops = PlacedStops(box);
-    QWidget* at = nullptr;
-    for (const Placed& p : stops)
-        if (from && (p.control == from || p.control->isAncestorOf(from))) at = p.control;
     // A control that is no stop (one that has just hidden itself, say) stands among the
     // stops for the moment, so the walk goes on from where it stood.
-    if (!at && from && box->isAncestorOf(from)) {
-        at = from;
-        stops.push_back(PlaceOf(from, box));
-    }
-    const std::vector<QWidget*> order = ReadingOrder(std::move(stops));
+    std::vector<QWidget*> order = ReadingOrder(box, box, from);
     if (order.empty()) return nullptr;
     const auto count = static_cast<std::ptrdiff_t>(order.size());
-    const auto here = std::find(order.begin(), order.end(), at);
+    const auto here = std::find_if(order.begin(), order.end(),
+                                   [from](const QWidget* w) { return from && (w == from || w->isAncestorOf(from)); });
     std::ptrdiff_t index = forward ? 0 : count - 1;
     if (here != order.end()) index = ((here - order.begin()) + (forward ? 1 : count - 1)) % count;
     QWidget* to = order[static_cast<std::size_t>(index)];

@@ -10,7 +10,8 @@ namespace kiv::gui {
 
 // The controls of `box` that Tab stops at, in reading order: rows from top to bottom,
 // each row from left to right. A control joins the row of the highest control not yet
-// placed when its vertical centre lies within that control's height. Controls inside a
+// placed when its vertical centre lies within that control's height. A box nested in
+// `box` is read as one piece, its own controls in the same order. Controls inside a
 // control (a combo box's edit, a list's scroll bars) are part of it, not stops of their own.
 std::vector<QWidget*> TabStops(const QWidget* box);
 // The stop Tab (`forward`) or Shift+Tab moves to from `from`, going round at the ends;

@@ -83,7 +83,8 @@ QGroupBox* Open(WindowFixture& f, const QString& name) {
     const struct {
         const char* nested;
         const char* parent;
-    } nested[] = {{"DevTypeBox", "DCCDevBox"}, {"Ind_type", "IndicationBox"}, {"P_Info", "PanelBox"}};
+    } nested[] = {{"DevTypeBox", "DCCDevBox"}, {"Ind_type", "IndicationBox"}, {"P_Info", "PanelBox"},
+                  {"Fn_Info", "FunctionsBox"}};
     for (const auto& n : nested)
         if (name == n.nested) return OpenNested(f, n.parent, n.nested);
     QGroupBox* box = f.ctx().Box(name.toLatin1().constData());
@@ -285,6 +286,17 @@ private slots:
         QVERIFY(opened->isHidden());
     }
 
+    void escapeInANestedBoxClosesOnlyIt() {
+        WindowFixture f;
+        Activate(f);
+        QGroupBox* info = Open(f, "Fn_Info");
+        auto* close = f.find<QPushButton>("fn_info_close");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Escape);
+        QVERIFY(info->isHidden());
+        QVERIFY(f.find<QGroupBox>("FunctionsBox")->isVisible());
+    }
+
     void enterKeepsTheMeaningAFieldGivesIt() {
         WindowFixture f;
         Activate(f);
@@ -427,7 +439,8 @@ private slots:
         Activate(f);
         QStringList boxes;
         for (const auto& spec : kiv::gui::BoxTable()) boxes << spec.name;
-        boxes << "DevTypeBox" << "Ind_type" << "P_Info"; // Tab walks the box around them
+        // A nested box opened: Tab walks the box around it.
+        boxes << "DevTypeBox" << "Ind_type" << "P_Info" << "Fn_Info";
         for (const QString& name : boxes) {
             QGroupBox* box = Open(f, name);
             while (auto* parent = qobject_cast<QGroupBox*>(box->parentWidget())) box = parent;
