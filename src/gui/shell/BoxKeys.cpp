@@ -110,6 +110,7 @@ QWidget* FirstField(const QWidget* box) {
         field = std::find_if(stops.begin(), stops.end(), [box](const QWidget* w) {
             return !IsCornerButton(w, box) && !IsReadOnlyField(w);
         });
+    if (field == stops.end()) field = stops.begin(); // a box of corner buttons only
     return field == stops.end() ? nullptr : *field;
 }
 

@@ -19,7 +19,8 @@ std::vector<QWidget*> TabStops(const QWidget* box);
 QWidget* NextStop(const QWidget* box, QWidget* from, bool forward);
 
 // The first stop that takes typing; where the box has none, its first stop that does
-// something (neither a corner button nor a read-only field); nullptr when there is none.
+// something (neither a corner button nor a read-only field), else its first stop, so
+// that Escape closes any box just opened; nullptr when it has no stops.
 QWidget* FirstField(const QWidget* box);
 // Gives the first field the focus, so a box opened from the keyboard is used from it.
 void FocusFirstField(QWidget* box);

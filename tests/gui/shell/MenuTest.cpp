@@ -69,7 +69,8 @@ private slots:
             {"Options1", "Options",
              {{"ProgramSettings1", "Program Settings", false, true, false},
               {"CommunicationSettings1", "Communication Settings", false, true, true},
-              {"Aspects1", "Aspects", false, true, false}}},
+              {"Aspects1", "Aspects", false, true, false},
+              {"VirtualController1", "Virtual Controller", false, false, false}}},
             {"ProgramSettings1", "Program Settings", {{"Language1", "Language", false, true, false}}},
         };
         WindowFixture f;
@@ -226,6 +227,8 @@ private slots:
             {"ConDiag", "Connections", {112, 24, 529, 473}},
             {"NameBox", "Project Name:", {352, 224, 217, 65}},
             {"GroupBox1", "Upload", {224, 200, 425, 57}},
+            // Added to the designed boxes.
+            {"VirtualControllerBox", "Virtual Controller", {24, 16, 912, 392}},
         };
         WindowFixture f;
         QCOMPARE(f.window().centralWidget()->size(), QSize(959, 559));
