@@ -8,6 +8,7 @@
 
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
+#include "gui/shell/FramedBox.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -35,8 +36,12 @@ void AppContext::ShowBox(QWidget* box, bool front) const {
     if (host != window) host->show();
     if (front) {
         box->raise();
-        if (host != window) host->raise();
+        if (host != window) {
+            host->raise();
+            host->activateWindow();
+        }
     }
+    if (auto* framed = dynamic_cast<FramedBox*>(box)) framed->TakeFocus();
 }
 
 void AppContext::HideBox(QWidget* box) const {

@@ -50,8 +50,9 @@ struct AppContext {
     // of the box table.
     QGroupBox* Box(const char* objectName) const;
 
-    // Makes a box visible, in its floating host when it floats; `front` raises it above
-    // the other boxes.
+    // Makes a box visible, in its floating host when it floats, with the focus on its
+    // first field (given back where it came from when the box closes); `front` raises it
+    // above the other boxes.
     void ShowBox(QWidget* box, bool front) const;
     // Hides a box, and its floating host when it floats.
     void HideBox(QWidget* box) const;

@@ -13,6 +13,12 @@
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
+namespace {
+
+// Marks an edit whose Enter has a meaning of its own.
+constexpr const char* kAnswersEnter = "kivAnswersEnter";
+
+} // namespace
 
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     auto* label = Place(new QLabel(text, parent), name, place);
@@ -22,6 +28,14 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRe
 
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     return Place(new QLineEdit(text, parent), name, place);
+}
+
+void MakeReadOnly(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    edit->setPalette(palette);
 }
 
 QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
@@ -83,6 +97,13 @@ QTableWidget* MakeGrid(QWidget* parent, QAnyStringView name, QPoint topLeft, int
 void SetCell(QTableWidget* grid, int row, int column, const std::string& cp1251) {
     if (QTableWidgetItem* item = grid->item(row, column)) item->setText(qt::FromCp1251(cp1251));
 }
+
+void OnEnter(QLineEdit* edit, QObject* context, std::function<void()> entered) {
+    edit->setProperty(kAnswersEnter, true);
+    QObject::connect(edit, &QLineEdit::returnPressed, context, std::move(entered));
+}
+
+bool AnswersEnter(const QWidget* control) { return control->property(kAnswersEnter).toBool(); }
 
 void FillList(QListWidget* list, const std::vector<std::string>& lines) {
     list->clear();

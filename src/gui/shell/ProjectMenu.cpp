@@ -33,7 +33,7 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     NameBox = ctx.Box("NameBox");
     Project_name = MakeEdit(NameBox, "Project_name", "", QRect(16, 16, 185, 21));
     Project_name->installEventFilter(this);
-    connect(Project_name, &QLineEdit::returnPressed, this, &ProjectMenu::Name_OKClick);
+    OnEnter(Project_name, this, [this] { Name_OKClick(); });
 
     QPushButton* ok = MakeButton(NameBox, "Name_OK", "OK", QRect(72, 40, 73, 21));
     connect(ok, &QPushButton::clicked, this, &ProjectMenu::Name_OKClick);

@@ -96,6 +96,7 @@ void TForm1::StartUp() {
     WireBoxMenuItems(c);
     new ProjectMenu(c); // lives as a child of the name box
     InstallBoxContents(c);
+    for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
 }
