@@ -2,7 +2,7 @@
 // Cyrillic names: the largest file the program can write.
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/Project.hpp"
 #include "core/shell/MessageLog.hpp"
 

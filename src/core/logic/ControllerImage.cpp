@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/logic/Functions.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 
 namespace kiv {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <new>
 
 #include "core/model/KivError.hpp"
 #include "qtio/Text.hpp"
@@ -57,6 +58,8 @@ void AppContext::Guarded(const std::function<void()>& body) {
         body();
     } catch (const KivError& e) {
         views.ShowMessage(e.text());
+    } catch (const std::bad_alloc&) {
+        views.ShowMessage(kOutOfMemory);
     }
 }
 

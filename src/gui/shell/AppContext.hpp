@@ -57,7 +57,8 @@ struct AppContext {
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
     std::function<QString(const char* dialogName, const QString& filter)> openDialog;
 
-    // Runs an event handler's body; a KivError becomes a message box with its text.
+    // Runs an event handler's body; a KivError becomes a message box with its text, and
+    // running out of memory one with kOutOfMemory.
     void Guarded(const std::function<void()>& body);
 };
 

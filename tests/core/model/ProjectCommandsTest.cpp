@@ -6,7 +6,7 @@
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/ProjectFileHelpers.hpp"
 
 namespace kiv {
