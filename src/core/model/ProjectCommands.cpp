@@ -29,4 +29,29 @@ void SaveProjectCommand(const Project& p, MessageLog& log) {
     SaveProject(p, ProjectFileName(p.ProjectName, ".kiv"), log);
 }
 
+std::string SaveChangesQuestion(const std::string& projectName) {
+    return "Save changes to \"" + ShownName(projectName) + "\"?";
+}
+
+bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
+                       const std::function<SaveAnswer(const std::string& question)>& ask) {
+    if (!saved.Changed(p)) return true;
+    switch (ask(SaveChangesQuestion(p.ProjectName))) {
+    case SaveAnswer::Yes:
+        SaveProjectCommand(p, log);
+        saved.Mark(p);
+        return true;
+    case SaveAnswer::No:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+std::string ShownName(const std::string& cp1251) {
+    if (cp1251.size() <= kShownNameMax) return cp1251;
+    return cp1251.substr(0, kShownNameMax - 1) + '\x85'; // the ellipsis of Windows-1251
+}
+
 } // namespace kiv

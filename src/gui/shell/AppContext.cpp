@@ -18,6 +18,11 @@ MessageBoxHandler& Handler() {
     return handler;
 }
 
+QuestionHandler& Questions() {
+    static QuestionHandler handler;
+    return handler;
+}
+
 } // namespace
 
 QGroupBox* AppContext::Box(const char* objectName) const {
@@ -53,6 +58,16 @@ QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter)
     return path;
 }
 
+bool AppContext::MayDiscardProject() {
+    bool goOn = false;
+    Guarded([this, &goOn] {
+        goOn = kiv::MayDiscardProject(project, saved, log, [this](const std::string& question) {
+            return AskYesNoCancel(window, qt::FromCp1251(question));
+        });
+    });
+    return goOn;
+}
+
 void AppContext::Guarded(const std::function<void()>& body) {
     try {
         body();
@@ -65,6 +80,8 @@ void AppContext::Guarded(const std::function<void()>& body) {
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
+void SetQuestionHandler(QuestionHandler handler) { Questions() = std::move(handler); }
+
 void ShowMessageBox(QWidget* parent, const QString& text) {
     if (Handler()) {
         Handler()(text);
@@ -74,6 +91,23 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, "KIV Config", text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
+    if (Questions()) return Questions()(text);
+    QMessageBox box(QMessageBox::Question, "KIV Config", text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Yes;
+    case QMessageBox::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 } // namespace kiv::gui

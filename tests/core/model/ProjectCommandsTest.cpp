@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
+#include "core/model/KivError.hpp"
 #include "core/model/FileAccess.hpp"
 #include "core/model/ProjectFileHelpers.hpp"
 
@@ -95,6 +97,60 @@ TEST_F(SaveProjectCommandTest, SaveWritesTheProjectNamedFileInTheWorkingFolder) 
     SaveProjectCommand(p, log);
     EXPECT_EQ(ReadWholeFile("Sample.kiv"), ProjectText(p));
     EXPECT_EQ(test::SplitCrLf(ReadWholeFile("No Project.kiv")).size(), 3524u);
+}
+
+TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUserSaid) {
+    const struct {
+        bool changed;
+        SaveAnswer answer;
+        bool goesOn;
+        bool saves;
+    } cases[] = {
+        {false, SaveAnswer::Cancel, true, false},
+        {true, SaveAnswer::Yes, true, true},
+        {true, SaveAnswer::No, true, false},
+        {true, SaveAnswer::Cancel, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer) + 10 * c.changed);
+        std::filesystem::remove("Yard.kiv");
+        MessageLog log([] { return std::string(); });
+        Project p;
+        p.ProjectName = "Yard";
+        SavedState saved;
+        saved.Mark(p);
+        if (c.changed) p.Indicators[3].used = true;
+        std::vector<std::string> asked;
+        const auto ask = [&](const std::string& question) {
+            asked.push_back(question);
+            return c.answer;
+        };
+        EXPECT_EQ(MayDiscardProject(p, saved, log, ask), c.goesOn);
+        EXPECT_EQ(asked, c.changed ? std::vector<std::string>{"Save changes to \"Yard\"?"} : std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::exists("Yard.kiv"), c.saves);
+        // Once saved, there is nothing more to ask.
+        EXPECT_EQ(saved.Changed(p), c.changed && !c.saves);
+    }
+}
+
+TEST_F(SaveProjectCommandTest, YesWithAFailingSaveThrowsAndStaysChanged) {
+    std::filesystem::create_directory("Yard.kiv");
+    MessageLog log([] { return std::string(); });
+    Project p;
+    p.ProjectName = "Yard";
+    SavedState saved;
+    saved.Mark(p);
+    p.Keys[2].used = true;
+    EXPECT_THROW(MayDiscardProject(p, saved, log, [](const std::string&) { return SaveAnswer::Yes; }), KivError);
+    EXPECT_TRUE(saved.Changed(p));
+}
+
+TEST(ShownName, KeepsNamesUpToTheBoundAndEndsLongerOnesWithAnEllipsis) {
+    const std::string atBound(kShownNameMax, 'a');
+    EXPECT_EQ(ShownName(atBound), atBound);
+    EXPECT_EQ(ShownName(""), "");
+    EXPECT_EQ(ShownName(atBound + "b"), std::string(kShownNameMax - 1, 'a') + "\x85");
+    EXPECT_EQ(ShownName(std::string(30'000'000, 'n')).size(), kShownNameMax);
 }
 
 } // namespace
