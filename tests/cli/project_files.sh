@@ -39,4 +39,32 @@ set -e
 [ "$(cat err.txt)" = "kivc: File not found" ] || fail "missing file reported: $(cat err.txt)"
 [ ! -e out.kiv ] || fail "a missing input still wrote out.kiv"
 
+# Resave over an existing project keeps the replaced file as OUT.bak, one generation.
+"$kivc" resave new.kiv kept.kiv > /dev/null || fail "first resave exited $?"
+out=$("$kivc" resave "$src/tests/fixtures/rich.kiv" kept.kiv) || fail "resave over kept.kiv exited $?"
+[ "$(printf '%s\n' "$out" | tail -n 1)" = $'black\tPrevious file kept as kept.kiv.bak' ] \
+  || fail "resave over a file printed: $out"
+cmp -s new.kiv kept.kiv.bak || fail "kept.kiv.bak is not the replaced file"
+cmp -s "$src/tests/fixtures/rich.kiv" kept.kiv || fail "kept.kiv is not the new project"
+
+# Files no project can be: a pipe without a writer and a device are refused at once (the
+# time limit only catches a hang), a file beyond the size bound stops with a red line.
+mkfifo pipe.kiv
+for input in pipe.kiv /dev/zero; do
+  set +e
+  timeout 20 "$kivc" resave "$input" out.kiv > out.txt 2> err.txt
+  rc=$?
+  set -e
+  [ "$rc" -eq 2 ] || fail "resave of $input exited $rc"
+  [ "$(cat err.txt)" = "kivc: Not a regular file ($input)" ] || fail "$input reported: $(cat err.txt)"
+done
+truncate -s 65M huge.kiv
+set +e
+out=$("$kivc" resave huge.kiv out.kiv 2> err.txt)
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || fail "resave of an oversized file exited $rc"
+[ "$out" = $'green\tLoading project huge.kiv\nred\tFile too large (huge.kiv)' ] || fail "oversized file printed: $out"
+[ ! -e out.kiv ] || fail "a refused input still wrote out.kiv"
+
 echo "project_files: ok"
