@@ -103,17 +103,18 @@ TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUs
     const struct {
         bool changed;
         SaveAnswer answer;
+        bool saveFails; // Yard.kiv is a folder, so Yes cannot save
         bool goesOn;
         bool saves;
     } cases[] = {
-        {false, SaveAnswer::Cancel, true, false},
-        {true, SaveAnswer::Yes, true, true},
-        {true, SaveAnswer::No, true, false},
-        {true, SaveAnswer::Cancel, false, false},
+        {false, SaveAnswer::Cancel, false, true, false}, {true, SaveAnswer::Yes, false, true, true},
+        {true, SaveAnswer::Yes, true, false, false},     {true, SaveAnswer::No, false, true, false},
+        {true, SaveAnswer::Cancel, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.answer) + 10 * c.changed);
-        std::filesystem::remove("Yard.kiv");
+        SCOPED_TRACE(static_cast<int>(c.answer) + 10 * c.changed + 100 * c.saveFails);
+        std::filesystem::remove_all("Yard.kiv");
+        if (c.saveFails) std::filesystem::create_directory("Yard.kiv");
         MessageLog log([] { return std::string(); });
         Project p;
         p.ProjectName = "Yard";
@@ -125,24 +126,18 @@ TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUs
             asked.push_back(question);
             return c.answer;
         };
-        EXPECT_EQ(MayDiscardProject(p, saved, log, ask), c.goesOn);
+        bool goesOn = false;
+        if (c.saveFails) {
+            EXPECT_THROW(MayDiscardProject(p, saved, log, ask), KivError);
+        } else {
+            goesOn = MayDiscardProject(p, saved, log, ask);
+        }
+        EXPECT_EQ(goesOn, c.goesOn);
         EXPECT_EQ(asked, c.changed ? std::vector<std::string>{"Save changes to \"Yard\"?"} : std::vector<std::string>{});
-        EXPECT_EQ(std::filesystem::exists("Yard.kiv"), c.saves);
+        EXPECT_EQ(std::filesystem::is_regular_file("Yard.kiv"), c.saves);
         // Once saved, there is nothing more to ask.
         EXPECT_EQ(saved.Changed(p), c.changed && !c.saves);
     }
-}
-
-TEST_F(SaveProjectCommandTest, YesWithAFailingSaveThrowsAndStaysChanged) {
-    std::filesystem::create_directory("Yard.kiv");
-    MessageLog log([] { return std::string(); });
-    Project p;
-    p.ProjectName = "Yard";
-    SavedState saved;
-    saved.Mark(p);
-    p.Keys[2].used = true;
-    EXPECT_THROW(MayDiscardProject(p, saved, log, [](const std::string&) { return SaveAnswer::Yes; }), KivError);
-    EXPECT_TRUE(saved.Changed(p));
 }
 
 TEST(ShownName, KeepsNamesUpToTheBoundAndEndsLongerOnesWithAnEllipsis) {
