@@ -72,9 +72,10 @@ void ProjectMenu::Open1Click() {
     const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
     if (path.isEmpty()) return;
     ctx_.Guarded([&] {
-        // A load that stopped part way has still replaced the project the user let go.
-        LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views);
-        ctx_.saved.Mark(ctx_.project);
+        // Only a whole load makes a project with nothing to ask about: after one that was
+        // refused or stopped part way, the tables may still hold unsaved edits.
+        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views))
+            ctx_.saved.Mark(ctx_.project);
     });
 }
 

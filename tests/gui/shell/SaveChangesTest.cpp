@@ -151,6 +151,17 @@ private slots:
         f.trigger("NewProject1");
         QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"Named\"?"});
 
+        // A load that stops leaves the question standing; a whole one answers it.
+        f.questions.clear();
+        QFile broken(f.path("sub/broken.kiv"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("[KIV Configuration File]\r\n[@INFO]\r\nVER=1.0\r\nNAME=Half\r\n[END INFO]\r\n");
+        broken.close();
+        f.dialogAnswers = {f.path("sub/broken.kiv")};
+        f.trigger("Open1");
+        f.trigger("NewProject1");
+        QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"Half\"?"});
+
         f.questions.clear();
         f.dialogAnswers = {OtherProjectFile(f)};
         f.trigger("Open1");
