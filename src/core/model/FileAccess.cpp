@@ -83,7 +83,8 @@ Target ResolveTarget(const std::string& path) {
         if (!S_ISREG(st.st_mode)) NotRegular(path);
         // A file without any write permission stays as it is even for a user whom the
         // system would let write it: read-only is the owner's choice.
-        if ((st.st_mode & 0222) == 0 || ::access(t.file.c_str(), W_OK) != 0) Fail(EACCES, path, false);
+        if ((st.st_mode & 0222) == 0) Fail(EACCES, path, false);
+        if (::access(t.file.c_str(), W_OK) != 0) Fail(errno, path, false); // not ours, a read-only disk...
         t.exists = true;
         t.mode = st.st_mode & 07777;
         return t;
