@@ -83,12 +83,15 @@ void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(han
 void SetQuestionHandler(QuestionHandler handler) { Questions() = std::move(handler); }
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
+    // A text can quote a name or a number read from a file, megabytes of it: laying that
+    // out would hang the window, so the box shows its start.
+    const QString shown = text.size() > kShownMessageMax ? text.left(kShownMessageMax - 1) + QChar(0x2026) : text;
     if (Handler()) {
-        Handler()(text);
+        Handler()(shown);
         return;
     }
     // Texts can quote a project or language file; show them as written, never as markup.
-    QMessageBox box(QMessageBox::Warning, "KIV Config", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, "KIV Config", shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -71,7 +71,9 @@ struct AppContext {
 };
 
 // Message boxes go through here: the window shows them modally with the title
-// "KIV Config"; tests replace it to record the texts instead of blocking.
+// "KIV Config"; tests replace it to record the texts instead of blocking. A text longer
+// than kShownMessageMax characters is cut there and ended with an ellipsis.
+inline constexpr int kShownMessageMax = 1024;
 using MessageBoxHandler = std::function<void(const QString& text)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 void ShowMessageBox(QWidget* parent, const QString& text);

@@ -193,6 +193,14 @@ private slots:
         f.questionAnswers = {SaveAnswer::Cancel};
         f.trigger("Exit1");
         QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"" + shown + "\"?"});
+
+        // Saving under that name fails; the message quoting it is cut as well, since a box
+        // laying out megabytes of text would hang the window.
+        f.trigger("Save1");
+        QCOMPARE(f.messages.size(), size_t(1));
+        QVERIFY(f.messages[0].startsWith("File name too long (NNN"));
+        QCOMPARE(f.messages[0].size(), kiv::gui::kShownMessageMax);
+        QVERIFY(f.messages[0].endsWith(QChar(0x2026)));
     }
 };
 
