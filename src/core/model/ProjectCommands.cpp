@@ -2,6 +2,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/ShownName.hpp"
 
 namespace kiv {
 
@@ -49,9 +50,5 @@ bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
     return false;
 }
 
-std::string ShownName(const std::string& cp1251) {
-    if (cp1251.size() <= kShownNameMax) return cp1251;
-    return cp1251.substr(0, kShownNameMax - 1) + '\x85'; // the ellipsis of Windows-1251
-}
 
 } // namespace kiv

@@ -3,7 +3,6 @@
 // the path the user chose.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -53,10 +52,5 @@ std::string SaveChangesQuestion(const std::string& projectName);
 bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
                        const std::function<SaveAnswer(const std::string& question)>& ask);
 
-// A name as the caption, labels and questions show it: whole up to kShownNameMax bytes,
-// longer ones cut there and ended with an ellipsis. A name read from a file can be
-// megabytes long; the window system refuses a caption of that size.
-inline constexpr std::size_t kShownNameMax = 256;
-std::string ShownName(const std::string& cp1251);
 
 } // namespace kiv

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "core/model/ProjectCommands.hpp"
+#include "core/model/ShownName.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "qtio/Text.hpp"
 

@@ -10,6 +10,7 @@
 #include "core/model/KivError.hpp"
 #include "core/model/FileAccess.hpp"
 #include "core/model/ProjectFileHelpers.hpp"
+#include "core/model/ShownName.hpp"
 
 namespace kiv {
 namespace {

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 
 #include "core/model/FileIO.hpp"
+#include "gui/shell/Controls.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::SaveAnswer;
@@ -201,6 +203,20 @@ private slots:
         QVERIFY(f.messages[0].startsWith("File name too long (NNN"));
         QCOMPARE(f.messages[0].size(), kiv::gui::kShownMessageMax);
         QVERIFY(f.messages[0].endsWith(QChar(0x2026)));
+    }
+
+    // A list shows the start of a name that long (laying out the whole took a minute) and
+    // still finds the object by its whole name.
+    void aVeryLongObjectNameIsListedShortenedAndFoundWhole() {
+        WindowFixture f;
+        const std::string name(30 * 1024 * 1024, 'K');
+        f.ctx().project.Keys[1] = kiv::kbd{1, name, true};
+        f.ctx().views.RefreshKeyLists();
+        auto* list = f.find<QListWidget>("ListBox3");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString(255, 'K') + QChar(0x2026));
+        list->setCurrentRow(0);
+        QCOMPARE(kiv::gui::SelectedLine(list), std::optional<std::string>(name));
     }
 };
 
