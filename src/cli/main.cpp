@@ -19,6 +19,7 @@ const Command kCommands[] = {
     {"dump", "dump IMAGE", kiv::cli::Dump},
     {"ports", "ports", kiv::cli::Ports},
     {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
+    {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate},
 };
 
 int Usage() {

@@ -157,12 +157,18 @@ TEST(Compiler, FindingsInCheckingOrder) {
              SetFunction(p, 4, {{0, 64}, {1, 64}, {1, 64}, {2, 382}}, "Early");
          },
          {{"Error, Invalid Function Index! (Late)", Red}}, false, true},
-        {"reference 128 is a key-like operand anywhere",
+        {"function operands of slots the controller cannot read",
          [](Project& p) {
              AddKey(p, 0);
-             SetFunction(p, 3, {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 128}});
+             SetFunction(p, 3, {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 128}}, "Slot0");
+             SetFunction(p, 4, {{0, 128 + 127}}, "Slot127");
+             SetFunction(p, 5, {{0, 64}, {1, 384}}, "Beyond");
+             SetFunction(p, 6, {{0, 128 + 128}, {2, 128 + 253}}, "Readable");
          },
-         {}, true, true},
+         {{"Error, Invalid Function Index! (Slot0)", Red},
+          {"Error, Invalid Function Index! (Slot127)", Red},
+          {"Error, Invalid Function Index! (Beyond)", Red}},
+         false, true},
         {"every check runs after an error",
          [](Project& p) {
              AddFeedback(p, 0, 40, 0, "Far");
