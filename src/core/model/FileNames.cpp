@@ -4,11 +4,15 @@
 
 namespace kiv {
 
-std::string ProjectFileName(const std::string& projectName, const std::string& extension) {
+std::string ProjectFileStem(const std::string& projectName) {
     std::string name = projectName;
     for (char& c : name)
         if (c == '/' || c == '\\' || c == '\0') c = '_';
-    return Utf8FromCp1251(name) + extension;
+    return name;
+}
+
+std::string ProjectFileName(const std::string& projectName, const std::string& extension) {
+    return Utf8FromCp1251(ProjectFileStem(projectName)) + extension;
 }
 
 } // namespace kiv

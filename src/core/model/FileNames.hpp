@@ -10,4 +10,7 @@ namespace kiv {
 // converted from Windows-1251 to the file system's encoding (UTF-8).
 std::string ProjectFileName(const std::string& projectName, const std::string& extension);
 
+// The same name as the log shows it: still in Windows-1251, with '/', '\' and NUL made '_'.
+std::string ProjectFileStem(const std::string& projectName);
+
 } // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/NameText.hpp"
 #include "core/model/ShownName.hpp"
 
 namespace kiv {
@@ -21,7 +22,7 @@ bool ConfirmProjectName(Project& p, const std::string& text, Views& views) {
         views.ShowMessage(kEnterProjectName);
         return false;
     }
-    p.ProjectName = text;
+    p.ProjectName = CleanName(text);
     views.SetCaption(p.ProjectName);
     return true;
 }
@@ -49,6 +50,5 @@ bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
     }
     return false;
 }
-
 
 } // namespace kiv

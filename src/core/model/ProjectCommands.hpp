@@ -52,5 +52,4 @@ std::string SaveChangesQuestion(const std::string& projectName);
 bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
                        const std::function<SaveAnswer(const std::string& question)>& ask);
 
-
 } // namespace kiv
