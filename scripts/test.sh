@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the normal build with every test, the
-# installed program and its Debian package, the core tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of every fuzz target.
+# installed program and its Debian package, every test again (core, window, command
+# line) under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
+# every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,8 +17,10 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 echo "== package: install, desktop entry and metainfo validators, Debian package, first start"
 bash scripts/package-check.sh build
 
-echo "== core tests with sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_QT=OFF -DKIV_BENCH=OFF \
+# One sanitizer build holds everything, the window and kivc included: a second build
+# for the Qt parts alone would cost more on a small machine than it saves.
+echo "== all tests with sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_QT=ON -DKIV_BENCH=OFF \
   -DKIV_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -1,6 +1,6 @@
 #include "core/shell/SharedFiles.hpp"
 
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/Language.hpp"
 

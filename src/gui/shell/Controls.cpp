@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "core/model/ShownName.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -17,6 +18,8 @@ namespace {
 
 // Marks an edit whose Enter has a meaning of its own.
 constexpr const char* kAnswersEnter = "kivAnswersEnter";
+// Where a list item keeps a line that it shows shortened.
+constexpr int kWholeLineRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -107,13 +110,19 @@ bool AnswersEnter(const QWidget* control) { return control->property(kAnswersEnt
 
 void FillList(QListWidget* list, const std::vector<std::string>& lines) {
     list->clear();
-    for (const std::string& line : lines) list->addItem(qt::FromCp1251(line));
+    for (const std::string& line : lines) {
+        // A name read from a file can be megabytes long: the list shows its start, and the
+        // item keeps the whole line, by which the object is found.
+        auto* item = new QListWidgetItem(qt::FromCp1251(ShownName(line)), list);
+        if (line.size() > kShownNameMax) item->setData(kWholeLineRole, qt::FromCp1251(line));
+    }
 }
 
 std::optional<std::string> SelectedLine(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     if (!item || !item->isSelected()) return std::nullopt;
-    return qt::ToCp1251(item->text());
+    const QVariant whole = item->data(kWholeLineRole);
+    return qt::ToCp1251(whole.isValid() ? whole.toString() : item->text());
 }
 
 void ShowText(QLineEdit* edit, const std::string& cp1251) {

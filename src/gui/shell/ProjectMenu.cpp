@@ -54,11 +54,13 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
 ProjectMenu::~ProjectMenu() { ctx_.OpenProjectFile = nullptr; }
 
 void ProjectMenu::NewProject1Click() {
+    if (!ctx_.MayDiscardProject()) return;
     Project_name->setText(QString::fromLatin1(kNewProjectName));
     ctx_.ShowBox(NameBox, true);
     Project_name->setFocus();
     Project_name->selectAll();
     NewProjectCommand(ctx_.project, ctx_.views);
+    ctx_.saved.Mark(ctx_.project);
 }
 
 void ProjectMenu::Name1Click() {
@@ -73,17 +75,27 @@ void ProjectMenu::Name_OKClick() {
 }
 
 void ProjectMenu::Open1Click() {
+    // Asked before the dialog, which moves the working folder that Yes saves into.
+    if (!ctx_.MayDiscardProject()) return;
     const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
     if (!path.isEmpty()) OpenFile(path);
 }
 
 void ProjectMenu::OpenFile(const QString& path) {
     QDir::setCurrent(QFileInfo(path).absolutePath());
-    ctx_.Guarded([&] { LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views); });
+    ctx_.Guarded([&] {
+        // Only a whole load makes a project with nothing to ask about: after one that was
+        // refused or stopped part way, the tables may still hold unsaved edits.
+        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views))
+            ctx_.saved.Mark(ctx_.project);
+    });
 }
 
 void ProjectMenu::Save1Click() {
-    ctx_.Guarded([&] { SaveProjectCommand(ctx_.project, ctx_.log); });
+    ctx_.Guarded([&] {
+        SaveProjectCommand(ctx_.project, ctx_.log);
+        ctx_.saved.Mark(ctx_.project);
+    });
 }
 
 void ProjectMenu::Exit1Click() { ctx_.window->close(); }

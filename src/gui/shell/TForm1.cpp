@@ -99,6 +99,7 @@ void TForm1::StartUp() {
     for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
+    c.saved.Mark(c.project);
 }
 
 void TForm1::Shutdown() {
@@ -118,7 +119,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The window's own close control and File > Exit end the program the same way.
+    // The window's own close control and File > Exit end the program the same way,
+    // after the question about unsaved changes.
+    if (!shutDown_ && !ctx_->MayDiscardProject()) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }
