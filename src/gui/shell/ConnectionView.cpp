@@ -1,11 +1,11 @@
 #include "gui/shell/ConnectionView.hpp"
 
+#include "core/model/FileAccess.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/ConnectionPicture.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -91,8 +91,15 @@ void ConnectionView::StepIndicators(int direction) {
 }
 
 void ConnectionView::Draw(const DiagramView& view) {
+    // Read like every other file, so a pipe or a device of that name cannot block the window.
     QImage picture;
-    if (!picture.load(QFile::decodeName(ctx_.ProgramFile(view.picture).c_str()))) {
+    try {
+        const std::string bytes = ReadWholeFile(ctx_.ProgramFile(view.picture));
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    } catch (const KivError&) {
+        // reported below, as a picture that does not load
+    }
+    if (picture.isNull()) {
         ctx_.views.ShowMessage(std::string("Cannot open file ") + view.picture);
         return;
     }

@@ -2,11 +2,14 @@
 // lines drawn onto the loaded pictures.
 #include "gui/support/Window.hpp"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
+#include <sys/stat.h>
 
 using kiv::test::WindowFixture;
 
@@ -70,6 +73,30 @@ class ConnectionBoxTest : public QObject {
         QCOMPARE(shown.pixelColor(91, 277), kBlue);
         QCOMPARE(shown.pixelColor(188, 53), kWhite); // the picture was loaded afresh
         QVERIFY(f.messages.empty());
+    }
+
+    // A pipe with no writer would block a plain load for good; it is refused at once.
+    void aPictureThatIsNoPictureFileIsReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("text") << "text";
+    }
+
+    void aPictureThatIsNoPictureFileIsReported() {
+        QFETCH(QString, kind);
+        WindowFixture f;
+        const QString path = f.path("Condiag2.bmp");
+        if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "text") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        f.ctx().project.Indicators[5].used = true;
+        f.click("Button36");
+        QCOMPARE(f.messages, (std::vector<QString>{"Cannot open file Condiag2.bmp"}));
     }
 
     void aMissingIndicatorPictureIsReportedOnEveryStep() {
