@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/link/SerialPort.hpp"
+#include "core/link/SteadyClock.hpp"
 
 class QSerialPort;
 
@@ -30,6 +31,7 @@ private:
     bool ApplyLineSettings();
 
     std::unique_ptr<QSerialPort> port_;
+    SteadyClock clock_; // the read window runs in real time: the device's waits are real
 };
 
 } // namespace kiv::qt

@@ -1,5 +1,7 @@
 #include "core/link/ComLink.hpp"
 
+#include <algorithm>
+
 #include "core/link/Frame.hpp"
 #include "core/link/LinkTexts.hpp"
 #include "core/model/Views.hpp"
@@ -49,11 +51,15 @@ void ComLink::SwitchPort(const std::string& chosen) {
 
 void ComLink::AwaitDsr() {
     // A deadline of this exchange alone: nothing left over from an earlier exchange can
-    // end this wait early. A status that cannot be read counts as DSR off.
+    // end this wait early. A status that cannot be read counts as DSR off. The line has
+    // no event for DSR that every platform offers, so it is looked at every few
+    // milliseconds, sleeping in between.
     const std::int64_t deadline = clock_->NowMs() + kHandshakeMs;
     for (;;) {
         if (port_ && port_->Dsr().value_or(false)) return;
-        if (clock_->NowMs() >= deadline) return;
+        const std::int64_t left = deadline - clock_->NowMs();
+        if (left <= 0) return;
+        clock_->SleepMs(static_cast<int>(std::min<std::int64_t>(left, kDsrPollMs)));
     }
 }
 

@@ -19,6 +19,9 @@ class ComLink {
 public:
     static constexpr int kOpenSettleMs = 1000;
     static constexpr int kHandshakeMs = 500;
+    // How long the DSR wait sleeps between two looks at the line: short next to the
+    // handshake, long enough that a controller which never answers costs no CPU.
+    static constexpr int kDsrPollMs = 1;
     static constexpr ReadTimeouts kReplyTimeouts{50, 40 * 1 + 50};
 
     // `portName` is the remembered port of the settings, kept up to date here.

@@ -98,6 +98,44 @@ TEST_F(ComLinkTest, AnEarlierExchangeNeverCutsALaterWaitShort) {
     EXPECT_LT(line.writtenAt[1], second + ComLink::kHandshakeMs);
 }
 
+// The DSR wait sleeps between its looks at the line rather than spinning: on a clock that
+// moves only while the link sleeps, it still ends at its deadline, having looked about
+// once per poll interval.
+TEST(ComLinkDsrWait, SleepsBetweenLooksAtTheLine) {
+    struct Case {
+        const char* what;
+        bool statusReadable;
+        std::int64_t dsrAfter; // from the start of the exchange
+        std::int64_t writeFrom, writeBefore;
+    };
+    const Case cases[] = {
+        {"DSR never comes", true, 1'000'000, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
+        {"status unreadable", false, 0, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
+        {"DSR after 120 ms", true, 120, 120, 120 + ComLink::kDsrPollMs + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManualClock clock(0);
+        test::FakeLine line(clock);
+        test::RecordingViews views;
+        MessageLog log = test::MakeLog();
+        std::string portName;
+        ComLink link(log, views, clock, line.Factory(), portName);
+        ASSERT_TRUE(link.OpenPort("COM1"));
+        line.statusReadable = c.statusReadable;
+        const std::int64_t start = clock.Peek();
+        const std::int64_t slept = clock.SleptMs();
+        line.dsrAt = start + c.dsrAfter;
+
+        link.SendFrame("@N");
+        ASSERT_EQ(line.writtenAt.size(), 1u);
+        EXPECT_GE(line.writtenAt[0] - start, c.writeFrom);
+        EXPECT_LT(line.writtenAt[0] - start, c.writeBefore);
+        EXPECT_EQ(clock.SleptMs() - slept, line.writtenAt[0] - start); // all of the wait asleep
+        EXPECT_LE(line.dsrLooks, (line.writtenAt[0] - start) / ComLink::kDsrPollMs + 1);
+    }
+}
+
 TEST_F(ComLinkTest, WithoutAPortEveryStepStillRunsAndTheWriteFails) {
     const std::int64_t start = clock.Peek();
     link.SendFrame("@F");

@@ -34,6 +34,7 @@ struct FakeLine {
     std::vector<std::int64_t> writtenAt;
     std::vector<std::string> openedNames;
     bool dtr = false;
+    int dsrLooks = 0; // how often the modem status was asked for
 
     PortFactory Factory();
 };
@@ -55,6 +56,9 @@ public:
         return true;
     }
     std::optional<bool> Dsr() override {
+        // On a clock that moves only when slept on, a wait that never sleeps would spin
+        // for ever; this ends it, so such a fault fails the test instead of hanging it.
+        if (++line_.dsrLooks % kSpinLimit == 0) line_.clock.Advance(1'000'000);
         if (!line_.statusReadable) return std::nullopt;
         return line_.dtr && line_.clock.Peek() >= line_.dsrAt;
     }
@@ -77,6 +81,7 @@ public:
     }
 
 private:
+    static constexpr int kSpinLimit = 100'000;
     FakeLine& line_;
 };
 
