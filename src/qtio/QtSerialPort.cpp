@@ -26,12 +26,16 @@ bool QtSerialPort::Open(const std::string& name) {
     // Settings given before opening are applied by the open itself, so the line never
     // runs at another speed.
     ApplyLineSettings();
-    return port_->open(QIODevice::ReadWrite);
+    errorText_.clear();
+    if (port_->open(QIODevice::ReadWrite)) return true;
+    errorText_ = ToCp1251(port_->errorString());
+    return false;
 }
 
 bool QtSerialPort::Configure() {
     if (!port_->isOpen()) return false;
     const bool ok = ApplyLineSettings();
+    errorText_ = ok ? std::string() : ToCp1251(port_->errorString());
     // The system raises both lines on open; the controller must see them low until the
     // first exchange. Devices without modem lines refuse this, which changes nothing.
     port_->setDataTerminalReady(false);

@@ -26,11 +26,13 @@ public:
     bool Purge() override;
     bool Write(const std::string& bytes) override;
     std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+    std::string ErrorText() override { return errorText_; }
 
 private:
     bool ApplyLineSettings();
 
     std::unique_ptr<QSerialPort> port_;
+    std::string errorText_; // why the last Open or Configure failed
     SteadyClock clock_; // the read window runs in real time: the device's waits are real
 };
 

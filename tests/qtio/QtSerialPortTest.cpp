@@ -186,6 +186,9 @@ TEST_F(QtSerialPortTest, AMissingDeviceFailsToOpenButIsRemembered) {
     EXPECT_FALSE(link.OpenPort("/dev/kiv-no-such-port"));
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(portName, "/dev/kiv-no-such-port");
+    // The system's own reason, not the link's stand-in.
+    EXPECT_FALSE(link.OpenError().empty());
+    EXPECT_NE(link.OpenError(), "the port cannot be opened");
 }
 
 TEST(PortList, EndsWithTheSimulator) {

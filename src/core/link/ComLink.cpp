@@ -18,12 +18,19 @@ ComLink::~ComLink() { ClosePort(); }
 bool ComLink::OpenPort(const std::string& name) {
     ClosePort();
     portName_ = name;
+    openError_.clear();
     bool ready = false;
     std::unique_ptr<SerialPort> device = ports_ ? ports_(name) : nullptr;
-    if (device && device->Open(name)) {
+    if (!device) {
+        openError_ = "no such port";
+    } else if (!device->Open(name)) {
+        openError_ = device->ErrorText();
+    } else {
         ready = device->Configure();
+        if (!ready) openError_ = device->ErrorText();
         port_ = std::move(device);
     }
+    if (!ready && openError_.empty()) openError_ = "the port cannot be opened";
     // The controller needs the line quiet for a while after the port appears; the wait
     // is kept after a failure too, so opening always takes the same time.
     clock_->SleepMs(kOpenSettleMs);
@@ -45,6 +52,9 @@ void ComLink::SwitchPort(const std::string& chosen) {
         log_.AddLog("Done", LogColour::Black);
     } else {
         log_.AddLog("Error", LogColour::Red);
+        // The box says only that it failed; the log keeps which port and why, so the
+        // user can tell a missing adapter from a port that another program holds.
+        log_.AddLog("Port " + chosen + ": " + openError_, LogColour::Red);
         views_.ShowMessage(PortOpenErrorText());
     }
 }

@@ -49,6 +49,8 @@ public:
     bool QuietNextFrame = false;
 
     bool IsOpen() const { return port_ != nullptr; }
+    // Why the latest OpenPort failed, as the device put it; empty after a success.
+    const std::string& OpenError() const { return openError_; }
     const std::string& PortName() const { return portName_; }
 
     // True while an exchange, an upload or one of their message boxes is in progress,
@@ -80,6 +82,7 @@ private:
     std::string& portName_;
     std::unique_ptr<SerialPort> port_;
     std::string lastReply_;
+    std::string openError_;
     int busy_ = 0;
 };
 

@@ -202,14 +202,38 @@ TEST_F(ComLinkTest, SwitchPortLogsAndReportsFailure) {
     EXPECT_EQ(Lines(log), lines);
     EXPECT_TRUE(views.messages.empty());
 
-    log.ClearLog();
-    line.exists = false;
-    link.SwitchPort("COM9");
-    lines = {"Closing current port...", "Opening Port COM9...", "Error"};
-    EXPECT_EQ(Lines(log), lines);
-    EXPECT_EQ(log.Colour(2), LogColour::Red);
-    EXPECT_EQ(views.messages, std::vector<std::string>{PortOpenErrorText()});
-    EXPECT_EQ(portName, "COM9");
+    // Each failure names the port and gives the device's reason, or a plain one when
+    // the device has none.
+    struct Failure {
+        bool exists, configurable;
+        const char* reason;
+        const char* logged;
+    };
+    const Failure failures[] = {
+        {false, true, "Permission denied", "Port COM9: Permission denied"},
+        {true, false, "Invalid argument", "Port COM9: Invalid argument"},
+        {false, true, "", "Port COM9: the port cannot be opened"},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.logged);
+        log.ClearLog();
+        views.messages.clear();
+        line.exists = f.exists;
+        line.configurable = f.configurable;
+        line.errorText = f.reason;
+        link.SwitchPort("COM9");
+        lines = {"Closing current port...", "Opening Port COM9...", "Error", f.logged};
+        EXPECT_EQ(Lines(log), lines);
+        EXPECT_EQ(log.Colour(2), LogColour::Red);
+        EXPECT_EQ(log.Colour(3), LogColour::Red);
+        EXPECT_EQ(views.messages, std::vector<std::string>{PortOpenErrorText()});
+        EXPECT_EQ(portName, "COM9");
+    }
+
+    // A success afterwards leaves no reason behind.
+    line.exists = line.configurable = true;
+    EXPECT_TRUE(link.OpenPort("COM3"));
+    EXPECT_EQ(link.OpenError(), "");
 }
 
 } // namespace

@@ -26,6 +26,7 @@ struct FakeLine {
     bool configurable = true;
     bool statusReadable = true;
     bool writable = true;
+    std::string errorText;           // what the device says when Open or Configure fails
     std::int64_t dsrAt = 0;          // DSR is on from this time while DTR is high
     std::deque<std::string> replies; // one per read; an empty read when none is left
 
@@ -49,6 +50,7 @@ public:
         return line_.exists;
     }
     bool Configure() override { return line_.configurable; }
+    std::string ErrorText() override { return line_.errorText; }
     void Close() override { line_.steps.push_back("close"); }
     bool SetDtr(bool on) override {
         line_.dtr = on;
