@@ -15,6 +15,7 @@
 
 #include "core/link/Uploader.hpp"
 #include "core/model/FileNames.hpp"
+#include "gui/link/PortComboBox.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/PortList.hpp"
@@ -62,14 +63,10 @@ LinkBoxes::~LinkBoxes() {
 }
 
 void LinkBoxes::WireComPort() {
-    for (const std::string& name : qt::ListPorts()) com_.ComboBox2->addItem(qt::FromCp1251(name));
-    com_.ComboBox2->setCurrentIndex(-1);
     connect(com_.ComboBox2, &QComboBox::activated, this,
             [this](int index) { SwitchPort(com_.ComboBox2->itemText(index)); });
-    connect(com_.ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const QString typed = com_.ComboBox2->currentText();
-        if (com_.ComboBox2->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) SwitchPort(typed);
-    });
+    connect(com_.ComboBox2->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { SwitchPort(com_.ComboBox2->TypedPort()); });
 
     connect(com_.Button20, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.Connect(); }); });
     connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.ResetTarget(); }); });
