@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,7 +31,7 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
     c.BitBtn1 = Place(new QPushButton(box), "BitBtn1", {160, 46, 73, 25});
     c.BitBtn1->setIcon(ResetPicture());
 
-    Place(new QLabel("Address:", box), "Label1", {8, 82, 44, 13});
+    MakeLabel(box, "Label1", "Address:", {8, 82, 44, 13});
     c.Edit1 = MakeEdit(box, "Edit1", "129", {54, 81, 33, 15});
     c.Edit1->setFrame(false);
 
