@@ -65,8 +65,7 @@ LinkBoxes::~LinkBoxes() {
 void LinkBoxes::WireComPort() {
     connect(com_.ComboBox2, &QComboBox::activated, this,
             [this](int index) { SwitchPort(com_.ComboBox2->itemText(index)); });
-    connect(com_.ComboBox2->lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { SwitchPort(com_.ComboBox2->TypedPort()); });
+    com_.ComboBox2->OnEnter([this](const QString& name) { SwitchPort(name); });
 
     connect(com_.Button20, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.Connect(); }); });
     connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.ResetTarget(); }); });

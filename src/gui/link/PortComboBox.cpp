@@ -42,10 +42,12 @@ QString PortComboBox::TypedPort() {
 }
 
 void PortComboBox::keyPressEvent(QKeyEvent* event) {
-    // The field has already answered Enter (returnPressed) and passed the key on; handed
-    // back to the field by the combo box, it would open the port a second time.
+    // Enter arrives here whether the combo box has the focus or its field has had the key
+    // first and passed it on; answering it here, and never through the field's
+    // returnPressed, opens the port once either way.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        if (entered_) entered_(TypedPort());
         return;
     }
     QComboBox::keyPressEvent(event);

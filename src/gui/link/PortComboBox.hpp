@@ -1,7 +1,7 @@
 // The port field of the "COM" box: a list of the system's serial ports with `SIM` last,
 // in which a name can also be typed. The list is read again each time it drops down, so
 // an adapter plugged in after start-up can be chosen. Leaving the field chooses nothing:
-// only a pick from the list (activated) or Enter (the line edit's returnPressed) does.
+// only a pick from the list (activated) or Enter (OnEnter) does.
 #pragma once
 
 #include <QComboBox>
@@ -20,6 +20,8 @@ public:
 
     // Another source of port names, for tests that plug an adapter in.
     void SetLister(Lister lister) { lister_ = std::move(lister); }
+    // Called once for each Enter in the field, with the name it stands for (TypedPort).
+    void OnEnter(std::function<void(const QString&)> entered) { entered_ = std::move(entered); }
     // Fills the list afresh; the text in the field and the chosen item stay.
     void ReadPorts();
     // The name a typed text stands for: a list item in its own spelling when the text
@@ -33,6 +35,7 @@ protected:
 
 private:
     Lister lister_;
+    std::function<void(const QString&)> entered_;
 };
 
 } // namespace kiv::gui

@@ -66,7 +66,7 @@ private slots:
         WindowFixture f;
         auto* combo = f.find<QComboBox>("ComboBox2");
         combo->setEditText("/dev/kiv-no-such-port");
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(combo, Qt::Key_Return); // the combo box has the focus, not its field
         QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortOpenErrorText())});
         QCOMPARE(f.ctx().PortName, std::string("/dev/kiv-no-such-port"));
         const int count = f.ctx().log.Count();
@@ -103,17 +103,23 @@ private slots:
     }
 
     void aTypedNameInAnotherCaseChoosesThatItem() {
-        WindowFixture f;
-        auto* combo = f.find<QComboBox>("ComboBox2");
-        QTest::keyClicks(combo->lineEdit(), "sim");
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        QVERIFY(f.messages.empty());
-        QCOMPARE(f.ctx().PortName, std::string("SIM"));
-        QCOMPARE(combo->currentIndex(), combo->count() - 1);
-        QCOMPARE(combo->currentText(), QString("SIM"));
-        QCOMPARE(kiv::qt::FromCp1251(f.ctx().log.Line(f.ctx().log.Count() - 2)), QString("12:00:00 | Opening Port SIM..."));
-        QCOMPARE(LastLine(f), QString("Done"));
-        QCOMPARE(f.ctx().log.Count(), 1 + 3); // one switch: no failed attempt before it
+        // The keys reach the combo box, which has the focus, or its field first.
+        for (const bool toField : {false, true}) {
+            WindowFixture f;
+            auto* combo = f.find<QComboBox>("ComboBox2");
+            QWidget* target = toField ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+            QTest::keyClicks(target, "sim");
+            QCOMPARE(combo->currentText(), QString("sim"));
+            QTest::keyClick(target, Qt::Key_Return);
+            QVERIFY(f.messages.empty());
+            QCOMPARE(f.ctx().PortName, std::string("SIM"));
+            QCOMPARE(combo->currentIndex(), combo->count() - 1);
+            QCOMPARE(combo->currentText(), QString("SIM"));
+            QCOMPARE(kiv::qt::FromCp1251(f.ctx().log.Line(f.ctx().log.Count() - 2)),
+                     QString("12:00:00 | Opening Port SIM..."));
+            QCOMPARE(LastLine(f), QString("Done"));
+            QCOMPARE(f.ctx().log.Count(), 1 + 3); // one switch: no failed attempt before it, none after
+        }
     }
 
     void thePortListIsReadAgainWhenItDropsDown() {
