@@ -31,6 +31,9 @@ TEST_F(ComLinkTest, ExchangeRaisesDtrAwaitsDsrThenWritesAndReads) {
     ASSERT_EQ(line.written.size(), 1u);
     EXPECT_EQ(line.written[0], BuildFrame("@F"));
     EXPECT_EQ(link.LastReply(), "@FOK");
+    // The reply's read window: 50 ms between two bytes, 1 ms per byte of room plus 50.
+    EXPECT_EQ(line.readTimeouts.interByteMs, 50);
+    EXPECT_EQ(line.readTimeouts.totalMs, 90);
     const std::vector<std::string> lines = {"WR:" + HexBytes(BuildFrame("@F")), "(@FOK)"};
     EXPECT_EQ(Lines(log), lines);
     EXPECT_TRUE(views.messages.empty());

@@ -36,6 +36,7 @@ struct FakeLine {
     std::vector<std::string> openedNames;
     bool dtr = false;
     int dsrLooks = 0; // how often the modem status was asked for
+    ReadTimeouts readTimeouts{-1, -1}; // the window of the latest read
 
     PortFactory Factory();
 };
@@ -74,8 +75,9 @@ public:
         line_.writtenAt.push_back(line_.clock.Peek());
         return line_.writable;
     }
-    std::string Read(std::size_t room, ReadTimeouts) override {
+    std::string Read(std::size_t room, ReadTimeouts timeouts) override {
         line_.steps.push_back("read");
+        line_.readTimeouts = timeouts;
         if (line_.replies.empty()) return {};
         std::string reply = line_.replies.front().substr(0, room);
         line_.replies.pop_front();
