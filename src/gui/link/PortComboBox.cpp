@@ -47,7 +47,9 @@ void PortComboBox::keyPressEvent(QKeyEvent* event) {
     // returnPressed, opens the port once either way.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        if (entered_) entered_(TypedPort());
+        // An empty field names no port: Enter there leaves the open one alone.
+        const QString name = TypedPort();
+        if (entered_ && !name.trimmed().isEmpty()) entered_(name);
         return;
     }
     QComboBox::keyPressEvent(event);

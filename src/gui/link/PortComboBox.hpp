@@ -20,7 +20,8 @@ public:
 
     // Another source of port names, for tests that plug an adapter in.
     void SetLister(Lister lister) { lister_ = std::move(lister); }
-    // Called once for each Enter in the field, with the name it stands for (TypedPort).
+    // Called once for each Enter in the field, with the name it stands for (TypedPort);
+    // not for an empty field.
     void OnEnter(std::function<void(const QString&)> entered) { entered_ = std::move(entered); }
     // Fills the list afresh; the text in the field and the chosen item stay.
     void ReadPorts();

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(f.ctx().log.Colour(count - 1), kiv::LogColour::Red);
     }
 
-    void leavingThePortFieldOpensNothing() {
+    void leavingThePortFieldOrEnterOnNoNameOpensNothing() {
         WindowFixture f(kSimSettings);
         auto* combo = f.find<QComboBox>("ComboBox2");
         QCOMPARE(combo->currentText(), QString("SIM")); // the remembered port, opened at start
@@ -97,6 +97,10 @@ private slots:
             QCoreApplication::sendEvent(edit, &out);
             QCOMPARE(f.ctx().log.Count(), lines);
         }
+        // Enter in an emptied field names no port either.
+        edit->clear();
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(f.ctx().log.Count(), lines);
         QVERIFY(Link(f).Link().IsOpen());
         QCOMPARE(Link(f).Simulator().Restarts(), restarts);
         QVERIFY(f.messages.empty());
