@@ -7,6 +7,7 @@
 
 #include "core/logic/Compiler.hpp"
 #include "core/logic/Evaluation.hpp"
+#include "core/logic/ImageMachine.hpp"
 #include "core/model/Project.hpp"
 #include "core/shell/MessageLog.hpp"
 
@@ -128,5 +129,37 @@ void BM_SimulationTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SimulationTick)->Unit(benchmark::kMicrosecond);
+
+// The compiled image of the maximal project: every slot with eight operands.
+ImageMachine::Image MaximalImage(benchmark::State& state) {
+    MessageLog log = QuietLog();
+    Compilation c;
+    CheckAndBuild(MaximalProject(false), log, c);
+    if (c.failed) state.SkipWithError("the maximal project does not compile");
+    return c.image.bytes();
+}
+
+// The controller's side of the same tick: one pass of the machine over that image.
+void BM_ImageMachineEvaluate(benchmark::State& state) {
+    ImageMachine machine(MaximalImage(state));
+    MachineInputs in;
+    in.keys.fill(0xFF);
+    for (auto _ : state) {
+        in.timer2 = !in.timer2;
+        machine.Evaluate(in);
+        benchmark::DoNotOptimize(machine.Value(kLedFuncBase));
+    }
+}
+BENCHMARK(BM_ImageMachineEvaluate)->Unit(benchmark::kMicrosecond);
+
+// Reading the directory and code of a maximal image, once per upload or simulate run.
+void BM_ImageMachineDecode(benchmark::State& state) {
+    const ImageMachine::Image image = MaximalImage(state);
+    for (auto _ : state) {
+        ImageMachine machine(image);
+        benchmark::DoNotOptimize(machine.HasCode(0));
+    }
+}
+BENCHMARK(BM_ImageMachineDecode)->Unit(benchmark::kMicrosecond);
 
 } // namespace

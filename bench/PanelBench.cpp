@@ -6,10 +6,12 @@
 #include "core/logic/Functions.hpp"
 #include "core/panel/PanelEditor.hpp"
 #include "core/panel/PanelSimulation.hpp"
+#include "FullProject.hpp"
 
 #ifdef KIV_BENCH_GUI
-#include <QGuiApplication>
 #include <QImage>
+
+#include "GuiApplication.hpp"
 
 #include "gui/panel/PanelPainter.hpp"
 #endif
@@ -19,18 +21,7 @@ namespace {
 using namespace kiv;
 
 void FillFullPanel(Project& p) {
-    constexpr int kOps[] = {kOpAssign, kOpAnd, kOpOr, kOpAndNot, kOpOrNot, kOpAnd, kOpOr, kOpAndNot};
-    for (int s = 0; s < kFuncSlots; ++s) {
-        if (Project::IsTimer(s)) continue;
-        funcs& f = p.Funcs[s];
-        f.used = true;
-        f.name = "f" + std::to_string(s);
-        for (int k = 0; k < kEvalTerms; ++k) {
-            f.oper[k] = kOps[k];
-            // Keys, timers and other functions, lower and higher slots alike.
-            f.index[k] = k % 2 == 0 ? kKeyRefBase + (s + k) % kKeySlots : kFuncRefBase + (s * 7 + k * 13) % kFuncSlots;
-        }
-    }
+    bench::FillAllFunctions(p);
     for (int j = 0; j < kLedSlots; ++j) p.Indicators[j] = ld{static_cast<std::uint8_t>(j), "b", "l", true};
     for (int i = 0; i < kPanelLedSlots; ++i) {
         p.PlaceTile(1 + i % 8, i % kPanelCols, i / kPanelCols);
@@ -52,18 +43,8 @@ void BM_PanelTick(benchmark::State& state) {
 BENCHMARK(BM_PanelTick);
 
 #ifdef KIV_BENCH_GUI
-// Painting needs a GUI application; the benchmark runs without a display.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "kiv_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
 void BM_PanelTickWithRedraw(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::EnsureGuiApplication();
     Project p;
     FillFullPanel(p);
     Simulation sim;

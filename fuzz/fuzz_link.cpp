@@ -12,6 +12,7 @@
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
+#include "core/link/Frame.hpp"
 #include "core/link/ManualClock.hpp"
 #include "core/link/RamView.hpp"
 #include "core/link/Uploader.hpp"
@@ -82,14 +83,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The rest is a run of replies, each a length byte (up to 47, more than a reply can
     // hold) and that many bytes.
-    kiv::VirtualController controller;
+    kiv::ManualClock controllerClock;
+    kiv::VirtualController controller(&controllerClock);
+    std::string program;
     for (std::size_t i = 3; i < size;) {
         const std::size_t n = data[i++] % 48;
         const std::string reply(reinterpret_cast<const char*>(data + i), std::min(n, size - i));
         i += reply.size();
         controller.Answer(reply); // any bytes as a frame
         script.replies.push_back(reply);
+        program += reply;
     }
+    // The same bytes as the first program page, well framed, then a restart: the
+    // controller runs whatever program that makes, and shows what it computed.
+    program.resize(kiv::VirtualController::kPageSize, '\xFF');
+    for (int half = 0; half < 2; ++half)
+        controller.Answer(kiv::BuildFrame(std::string{'@', 'O', 0x01, static_cast<char>(0x40 + 0x20 * half), 0x20} +
+                                          program.substr(32 * half, 32)));
+    controller.Answer(kiv::BuildFrame(std::string{'@', 'E', 0x04, 0x00}));
+    controller.Answer(kiv::BuildFrame("@R"));
+    controller.ToggleInputBit(data[1] % 17, data[2] % 9);
+    controllerClock.Advance(3 * kiv::VirtualController::kTickMs);
+    controller.CatchUp();
+    (void)controller.Io();
 
     kiv::ManualClock clock(50);
     kiv::Views views;

@@ -28,5 +28,6 @@ int Compile(const Args& args);
 int Dump(const Args& args);
 int Ports(const Args& args);
 int Upload(const Args& args);
+int Simulate(const Args& args);
 
 } // namespace kiv::cli

@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"dump", "dump IMAGE", kiv::cli::Dump},
     {"ports", "ports", kiv::cli::Ports},
     {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
+    {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,6 +1,8 @@
 #include "core/link/RamView.hpp"
 
 #include "core/link/ComLink.hpp"
+#include "core/link/VirtualController.hpp"
+#include "core/link/VirtualPort.hpp"
 #include "core/model/Project.hpp"
 
 namespace kiv {
@@ -64,7 +66,8 @@ std::array<std::uint8_t, RamView::kOutRows> RamView::OutputBytes() const {
     return bytes;
 }
 
-std::string RamHint(const Project& project, int x, int y) {
+std::string RamHint(const Project& project, int x, int y, bool simulatorOpen) {
+    if (simulatorOpen) return kSimulatorInputHint;
     // Integer division truncates toward zero, as the grid's hint has always done.
     const int bit = 7 - (x - 128) / 30;
     const int row = y / 16;
@@ -72,6 +75,14 @@ std::string RamHint(const Project& project, int x, int y) {
     for (const fb& f : project.FeedBacks)
         if (f.used && f.adr == row && f.bit == bit) name = f.name;
     return name;
+}
+
+
+bool ToggleSimulatorInput(const ComLink& link, VirtualController& simulator, int column, int row) {
+    if (!SimulatorIsOpen(link) || !InGrid(column, row, RamView::kDataRows)) return false;
+    // Row r shows input byte r - 1 and column c its bit 8 - c, as RefreshRam fills them.
+    simulator.ToggleInputBit(row - 1, 8 - column);
+    return true;
 }
 
 } // namespace kiv

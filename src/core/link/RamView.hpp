@@ -11,6 +11,7 @@ namespace kiv {
 
 class ComLink;
 class Project;
+class VirtualController;
 
 class RamView {
 public:
@@ -45,9 +46,17 @@ private:
     std::array<bool, kOutRows * kColumns> OutputBits{};
 };
 
+inline constexpr const char* kSimulatorInputHint = "Click a cell to set the software controller's input";
+
 // The hint for the mouse at (x, y) over the input grid: the name of the last used
 // feedback whose bus address equals the row under the mouse and whose bit equals the
-// column's bit; empty when none matches.
-std::string RamHint(const Project& project, int x, int y);
+// column's bit; empty when none matches. While the simulated controller is the open
+// port the grid can set its inputs, and the hint says so instead.
+std::string RamHint(const Project& project, int x, int y, bool simulatorOpen = false);
+
+// A click on input cell (column 1..8, row 1..16) flips that input bit of the simulated
+// controller while it is the open port; the grid shows it at the next refresh. With any
+// other port the input grid stays read-only. True when a bit was flipped.
+bool ToggleSimulatorInput(const ComLink& link, VirtualController& simulator, int column, int row);
 
 } // namespace kiv

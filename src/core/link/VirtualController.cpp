@@ -1,6 +1,8 @@
 #include "core/link/VirtualController.hpp"
 
 #include "core/link/Frame.hpp"
+#include "core/link/LinkClock.hpp"
+#include "core/logic/ImageMachine.hpp"
 
 namespace kiv {
 namespace {
@@ -11,11 +13,19 @@ constexpr std::size_t kDirectHistory = 256;
 
 std::uint8_t At(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
 
+// The timers' state repeats every six ticks (timer 2 toggles every tick, timer 1 every third).
+constexpr int kTimerPeriod = 6;
+
+static_assert(VirtualController::kProgramSize == ImageMachine::Image{}.size());
+
 } // namespace
 
-VirtualController::VirtualController() { program_.fill(0xFF); }
+VirtualController::VirtualController(LinkClock* clock) : clock_(clock) { program_.fill(0xFF); }
+
+VirtualController::~VirtualController() = default;
 
 std::string VirtualController::Answer(std::string_view frame) {
+    CatchUp();
     ++frames_;
     std::string reply(kMaxReply, '\0');
     reply[0] = '@';
@@ -74,14 +84,68 @@ bool VirtualController::CommitPage(std::string_view params) {
     if (address < kProgramStart || address + kPageSize > kProgramEnd) return false;
     for (std::size_t i = 0; i < kPageSize; ++i)
         program_[address - kProgramStart + i] = ram_[kPageBufferAddress + i];
+    programWritten_ = true;
     return true;
 }
 
 void VirtualController::Restart() {
-    // A restart loses the working memory and the mode; the program memory stays.
+    // A restart loses the working memory and the mode; the program memory stays, and the
+    // program in it starts again from the beginning. Erased memory holds no program.
     ++restarts_;
     ram_.fill(0);
     mode_ = 0;
+    ticks_ = 0;
+    timers_ = Simulation{};
+    if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
+    if (clock_) lastTickMs_ = clock_->NowMs();
+}
+
+bool VirtualController::Running() const { return machine_ && clock_ && (mode_ & kDirectControlMode) == 0; }
+
+std::optional<ProgramLayout> VirtualController::Layout() const {
+    if (!machine_) return std::nullopt;
+    ProgramLayout layout;
+    for (int i = 0; i < kInputBytes; ++i) layout.modules[i] = machine_->ModuleAddress(i);
+    for (int d = 0; d < kDevices; ++d) layout.dccAddresses[d] = machine_->DccAddress(d);
+    return layout;
+}
+
+void VirtualController::CatchUp() {
+    if (!machine_ || !clock_) return;
+    const std::int64_t due = (clock_->NowMs() - lastTickMs_) / kTickMs;
+    if (due <= 0) return;
+    lastTickMs_ += due * kTickMs;
+    // Direct control stops the program: the PC alone sets the outputs meanwhile.
+    if (!Running()) return;
+    std::int64_t run = due;
+    if (run > kMaxCatchUpTicks) {
+        // Only whole periods of the timers are dropped, so the square waves keep their phase.
+        const std::int64_t skipped = run - kMaxCatchUpTicks;
+        run = kMaxCatchUpTicks + skipped % kTimerPeriod;
+    }
+    for (std::int64_t i = 0; i < run; ++i) RunTick();
+}
+
+void VirtualController::RunTick() {
+    // As SimTimer does on the PC: the timers step, then one pass over every function.
+    AdvanceTimers(timers_);
+    MachineInputs in;
+    in.feedback = feedback_;
+    in.keys = keys_;
+    in.timer1 = timers_.FunctionResults[kTimer1Slot] != 0;
+    in.timer2 = timers_.FunctionResults[kTimer2Slot] != 0;
+    machine_->Evaluate(in);
+    ++ticks_;
+
+    for (int j = 0; j < kLeds; ++j) SetRamBit(kOutputAddress, j, machine_->Value(kLedFuncBase + j) != 0);
+    for (int slot = 0; slot < kDevices * kOutputsPerDevice; ++slot)
+        SetRamBit(kDeviceOutputAddress, slot, machine_->Value(slot) != 0);
+}
+
+void VirtualController::SetRamBit(std::size_t base, int bit, bool on) {
+    std::uint8_t& byte = ram_[base + static_cast<std::size_t>(bit / 8)];
+    const auto mask = static_cast<std::uint8_t>(1 << (bit % 8));
+    byte = on ? byte | mask : byte & ~mask;
 }
 
 void VirtualController::SetFeedbackByte(int index, std::uint8_t value) {
@@ -92,9 +156,44 @@ void VirtualController::SetKeyByte(int index, std::uint8_t value) {
     if (index >= 0 && index < kInputBytes) keys_[index] = value;
 }
 
+std::uint8_t VirtualController::InputByte(int index) const {
+    if (index >= 0 && index < kInputBytes) return feedback_[index];
+    if (index >= kInputBytes && index < 2 * kInputBytes) return keys_[index - kInputBytes];
+    return 0;
+}
+
+void VirtualController::ToggleInputBit(int index, int bit) {
+    if (bit < 0 || bit > 7) return;
+    const auto mask = static_cast<std::uint8_t>(1 << bit);
+    if (index >= 0 && index < kInputBytes) feedback_[index] ^= mask;
+    if (index >= kInputBytes && index < 2 * kInputBytes) keys_[index - kInputBytes] ^= mask;
+}
+
+ControllerIo VirtualController::Io() const {
+    ControllerIo io;
+    for (int i = 0; i < 2 * kInputBytes; ++i) io.inputs[i] = InputByte(i);
+    for (std::size_t i = 0; i < io.leds.size(); ++i) io.leds[i] = ram_[kOutputAddress + i];
+    for (std::size_t d = 0; d < io.devices.size(); ++d) io.devices[d] = ram_[kDeviceOutputAddress + d];
+    return io;
+}
+
 std::uint8_t VirtualController::OutputByte(int index) const {
     if (index < 0 || index >= kInputBytes) return 0;
     return ram_[kOutputAddress + index];
 }
+
+namespace {
+
+template <std::size_t N>
+bool BitOf(const std::array<std::uint8_t, N>& bytes, int byte, int bit) {
+    if (byte < 0 || byte >= static_cast<int>(N) || bit < 0 || bit > 7) return false;
+    return (bytes[static_cast<std::size_t>(byte)] >> bit) & 1;
+}
+
+} // namespace
+
+bool ControllerIo::Input(int byte, int bit) const { return BitOf(inputs, byte, bit); }
+bool ControllerIo::Led(int led) const { return led >= 0 && BitOf(leds, led / 8, led % 8); }
+bool ControllerIo::DeviceOutput(int device, int output) const { return BitOf(devices, device, output); }
 
 } // namespace kiv

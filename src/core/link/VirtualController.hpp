@@ -2,42 +2,104 @@
 // sent (mode, output bytes, the page buffer and the program memory written page by
 // page) and answers every frame with 40 bytes, so the program can upload, view RAM and
 // drive outputs without hardware. Tests and users set its inputs and read its memory.
+//
+// Once a program has been uploaded and the controller restarted, it runs that program
+// every 250 ms of its clock, as the board does: the outputs it computes land in its
+// working memory, the LEDs at the display bytes that "@O" also writes (LED j is bit j % 8
+// of byte j / 8) and the decoder outputs in the 32 bytes from 0x00A0 (output F<k> of
+// device d is bit k of byte 0x00A0 + d). While the mode's direct-control bit is set the program
+// stands still, so the PC alone drives the outputs.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/logic/Evaluation.hpp"
+
 namespace kiv {
+
+class ImageMachine;
+class LinkClock;
+
+// The inputs and outputs of the controller at one moment, as its views show them.
+struct ControllerIo {
+    std::array<std::uint8_t, 16> inputs{};  // as "@F" reports them: 8 feedback bytes, 8 key bytes
+    std::array<std::uint8_t, 8> leds{};     // bit j % 8 of byte j / 8: LED j
+    std::array<std::uint8_t, 32> devices{}; // bit k of byte d: output F<k> of device d
+    bool operator==(const ControllerIo&) const = default;
+
+    // False outside the tables.
+    bool Input(int byte, int bit) const; // byte 0..15
+    bool Led(int led) const;             // 0..63
+    bool DeviceOutput(int device, int output) const;
+};
+
+// What the program loaded at the last restart says about the layout: the module address
+// read into each feedback input byte (-1: none) and the DCC address of each device slot.
+struct ProgramLayout {
+    std::array<int, 8> modules{};
+    std::array<int, 32> dccAddresses{};
+};
 
 class VirtualController {
 public:
     static constexpr std::size_t kRamSize = 0x0200;
-    static constexpr std::uint16_t kOutputAddress = 0x0090;
+    static constexpr std::uint16_t kOutputAddress = 0x0090;       // DISPL_ADR0..7: the LED matrix
+    static constexpr std::uint16_t kDeviceOutputAddress = 0x00A0; // one byte per DCC device
     static constexpr std::uint16_t kPageBufferAddress = 0x0140;
     static constexpr std::size_t kPageSize = 64;
     static constexpr std::uint16_t kProgramStart = 0x0400;
     static constexpr std::uint16_t kProgramEnd = 0x1800; // one past the last byte
     static constexpr std::size_t kProgramSize = kProgramEnd - kProgramStart;
     static constexpr int kInputBytes = 8;
+    static constexpr int kLeds = 64;
+    static constexpr int kDevices = 32;
+    static constexpr int kTickMs = 250;
+    // After a longer standstill of the caller (a suspended computer) only this many of
+    // the missed ticks are run: ten minutes of the controller's time.
+    static constexpr int kMaxCatchUpTicks = 2400;
+    static constexpr std::uint8_t kDirectControlMode = 0x01;
 
     struct DirectCommand {
         std::uint8_t address;
         std::uint8_t code;
     };
 
-    VirtualController();
+    // Without a clock the controller never runs its program; the link's tests that only
+    // look at frames need none.
+    explicit VirtualController(LinkClock* clock = nullptr);
+    ~VirtualController();
+    VirtualController(const VirtualController&) = delete;
+    VirtualController& operator=(const VirtualController&) = delete;
 
     // The 40-byte answer to one received frame. A frame of the wrong length, with a bad
     // checksum, an unknown command or parameters outside the memory is refused with
     // "ER" where an accepted one has "OK".
     std::string Answer(std::string_view frame);
 
+    // Runs the program ticks that have fallen due on the clock since the last one. Every
+    // frame does this first; a view of the outputs does it before it reads them.
+    void CatchUp();
+    // True while an uploaded program runs.
+    bool Running() const;
+    // Program ticks run since the last restart.
+    int Ticks() const { return ticks_; }
+    // None before a program was uploaded.
+    std::optional<ProgramLayout> Layout() const;
+
     void SetFeedbackByte(int index, std::uint8_t value);
     void SetKeyByte(int index, std::uint8_t value);
+    // Input byte 0..15 as "@F" reports it: 0..7 the feedback bytes, 8..15 the key bytes.
+    std::uint8_t InputByte(int index) const;
+    void ToggleInputBit(int index, int bit);
+
+    ControllerIo Io() const;
     std::uint8_t OutputByte(int index) const;
     std::uint8_t Mode() const { return mode_; }
     // The program memory 0x0400..0x17FF, as the pages committed with "@E" left it.
@@ -51,7 +113,19 @@ private:
     bool WriteRam(std::string_view params);
     bool CommitPage(std::string_view params);
     void Restart();
+    void RunTick();
+    // Bit `bit` counted from bit 0 of the byte at `base`.
+    void SetRamBit(std::size_t base, int bit, bool on);
 
+    LinkClock* clock_;
+    // The program found in program memory at the last restart after an upload.
+    std::unique_ptr<ImageMachine> machine_;
+    bool programWritten_ = false; // a page was committed since power-up
+    std::int64_t lastTickMs_ = 0;
+    int ticks_ = 0;
+    // The system timers, stepped by the panel simulation's own timer step; only its
+    // timer fields are used.
+    Simulation timers_;
     std::array<std::uint8_t, kRamSize> ram_{};
     std::array<std::uint8_t, kProgramSize> program_{};
     std::array<std::uint8_t, kInputBytes> feedback_{};

@@ -1,5 +1,6 @@
 #include "core/link/VirtualPort.hpp"
 
+#include "core/link/ComLink.hpp"
 #include "core/link/Frame.hpp"
 #include "core/link/PortChoices.hpp"
 
@@ -56,5 +57,7 @@ PortFactory WithSimulator(VirtualController& controller, PortFactory system) {
         return system ? system(name) : nullptr;
     };
 }
+
+bool SimulatorIsOpen(const ComLink& link) { return link.IsOpen() && link.PortName() == kSimPortName; }
 
 } // namespace kiv

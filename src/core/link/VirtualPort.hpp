@@ -7,6 +7,8 @@
 
 namespace kiv {
 
+class ComLink;
+
 class VirtualPort final : public SerialPort {
 public:
     explicit VirtualPort(VirtualController& controller) : controller_(controller) {}
@@ -30,5 +32,8 @@ private:
 
 // Serves kSimPortName with the simulated controller and every other name with `system`.
 PortFactory WithSimulator(VirtualController& controller, PortFactory system);
+
+// True while the open port of `link` is the simulated controller.
+bool SimulatorIsOpen(const ComLink& link);
 
 } // namespace kiv

@@ -3,6 +3,8 @@
 #include <bitset>
 #include <string>
 
+#include "core/model/FileNames.hpp"
+
 namespace kiv {
 namespace {
 
@@ -174,7 +176,7 @@ bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_
         LogStatistics(c.stats, log);
         log.AddLog("Target MCU .cseg use: " + std::to_string(c.image.Size()) + " of 5120 bytes, (" +
                    Percent(c.image.Size(), ControllerImage::kSize) + "%)");
-        log.AddLog("Data saved in " + p.ProjectName + ".bin");
+        log.AddLog("Data saved in " + ProjectFileStem(p.ProjectName) + ".bin");
         log.AddLog("Compilation Time: " + std::to_string(monotonicMs() - start) + " ms");
         log.AddLog("Compilation Complete", LogColour::Green);
     }

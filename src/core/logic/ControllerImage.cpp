@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/logic/Evaluation.hpp"
 #include "core/logic/Functions.hpp"
 #include "core/model/FileNames.hpp"
 
@@ -12,17 +13,21 @@ namespace {
 constexpr int kMaxModules = 8;       // bytes of the FB_ADR section
 constexpr int kFunctionOperands = 4; // only these positions can mark a function operand
 
+constexpr int kUnpolledPosition = 7;    // the FB_ADR byte a compilation always leaves free
+
 bool Inverts(int code) { return code == kOpAssignNot || code == kOpAndNot || code == kOpOrNot; }
 bool CombinesByOr(int code) { return code == kOpOr || code == kOpOrNot; }
+bool Assigns(int code) { return code == kOpAssign || code == kOpAssignNot; }
 
 // The operand byte of reference `ref`. A feedback's module is named by its position in
 // the FB_ADR section, which lists addresses in ascending order, while the reference
-// counts modules in the order they were first registered.
+// counts modules in the order they were first registered. A module no used feedback
+// has is not polled; its inputs read the free last position, which reads 0.
 std::uint8_t OperandByte(const Project& p, int ref, const ModuleList& modules) {
     if (ref < kKeyRefBase) {
         const int address = p.FeedbackModules[ref / 8];
-        if (address >= 0 && address < ModuleList::kAddresses && modules.position[address] >= 0)
-            return static_cast<std::uint8_t>(modules.position[address] * 8 + ref % 8);
+        const bool polled = address >= 0 && address < ModuleList::kAddresses && modules.position[address] >= 0;
+        return static_cast<std::uint8_t>((polled ? modules.position[address] : kUnpolledPosition) * 8 + ref % 8);
     }
     return static_cast<std::uint8_t>(ref & 0x7F);
 }
@@ -48,32 +53,50 @@ FunctionCode EncodeFunction(const Project& p, int slot, const ModuleList& module
     FunctionCode code;
     if (slot < 0 || slot >= kFuncSlots) return code;
     const funcs& f = p.Funcs[slot];
-    int n = 0;
-    std::uint8_t header = 0;
+
+    // The terms that decide the value, in order. The controller only ANDs and ORs from
+    // a start of 1, so a later assignment is expressed by leaving out what it overwrites,
+    // and a term whose code does nothing is left out altogether.
+    std::array<int, kEvalTerms> terms{};
+    int acting = 0;
+    for (int k = 0; k < kEvalTerms; ++k) {
+        if (f.index[k] < 0 || !OperatorActs(f.oper[k])) continue;
+        if (Assigns(f.oper[k])) acting = 0;
+        terms[acting++] = k;
+    }
+    // Terms 8..11 are never run; a function whose eight run positions are full keeps
+    // them as zero bytes, so a long function from a file keeps its length.
+    int n = acting;
+    if (acting == kEvalTerms)
+        for (int k = kEvalTerms; k < kStoredTerms; ++k)
+            if (f.index[k] >= 0) ++n;
+    if (n == 0) return code;
+
+    std::uint8_t header = static_cast<std::uint8_t>(n);
     std::uint8_t orMask = 0;
-    bool scanning = true; // the first misplaced function operand ends the check
-    for (int k = 0; k < kStoredTerms; ++k) {
+    int position = 0;
+    for (int k = 0; k < kStoredTerms && position < n; ++k) {
+        const bool run = position < acting;
+        if (run ? k != terms[position] : (k < kEvalTerms || f.index[k] < 0)) continue;
         const int ref = f.index[k];
-        if (ref < 0) continue;
-        const int position = n++;
-        const bool functionOperand = ref > kFuncRefBase;
-        if (functionOperand && scanning) {
-            if (position < kFunctionOperands) {
+        if (ref >= kFuncRefBase && !code.invalidIndex) {
+            // Only the first four positions can be marked, and a marked byte names slot
+            // 128 + its low seven bits.
+            const bool readable = ref >= kFuncRefBase + ControllerImage::kFunctionSlotBase && ref < kRefLimit;
+            if (position < kFunctionOperands && readable)
                 header |= static_cast<std::uint8_t>(0x80 >> position);
-            } else {
+            else
                 code.invalidIndex = true;
-                scanning = false;
-            }
         }
-        if (position < kEvalTerms) {
+        if (run) {
             if (CombinesByOr(f.oper[k])) orMask |= static_cast<std::uint8_t>(0x80 >> position);
             std::uint8_t byte = OperandByte(p, ref, modules);
             if (Inverts(f.oper[k])) byte |= 0x80;
             code.bytes[2 + position] = byte;
         }
+        ++position;
     }
-    if (n == 0) return code;
-    code.bytes[0] = static_cast<std::uint8_t>(header | n);
+    code.bytes[0] = header;
     code.bytes[1] = orMask;
     code.size = n + 2;
     return code;

@@ -23,16 +23,20 @@ struct ModuleList {
     static ModuleList Of(const Project& p);
 };
 
-// One function's code: header, OR mask and one operand byte per term with an operand.
+// One function's code: header, OR mask and one operand byte per term that decides the
+// value.
 struct FunctionCode {
     static constexpr int kMaxBytes = 2 + kStoredTerms;
     std::array<std::uint8_t, kMaxBytes> bytes{};
-    int size = 0;              // 0 when the function has no operand at all
-    bool invalidIndex = false; // a function operand beyond the fourth operand
+    int size = 0;              // 0 when no term decides the value: no code at all
+    bool invalidIndex = false; // a function operand the controller cannot read
 };
 
-// Encodes slot `slot`. Operand terms are packed in term order, so a term left without
-// an operand in front of one with an operand leaves no hole the controller would read.
+// Encodes slot `slot` so that the controller computes what EvaluateFunction does.
+// Operands of terms 0..7 are packed in term order, so a term left without an operand
+// leaves no hole the controller would read; terms a later "=" or "=NOT" overwrites and
+// terms with an operator code that does nothing are left out. A function operand is
+// readable only in the first four positions and for slots 128..255.
 FunctionCode EncodeFunction(const Project& p, int slot, const ModuleList& modules);
 
 class ControllerImage {
@@ -47,6 +51,7 @@ public:
     static constexpr int kIndicationOffset = 280;
     static constexpr int kCodeAddressBase = 0x0400; // where offset 0 lives in the controller
     static constexpr int kNoCode = 15;              // directory nibble of a slot without code
+    static constexpr int kFunctionSlotBase = 128;   // a marked operand byte b reads slot 128 + b
     static constexpr const char* kListingName = "KIV_Out.txt";
 
     using Bytes = std::array<std::uint8_t, kSize>;

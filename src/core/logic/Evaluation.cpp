@@ -26,17 +26,26 @@ int Combine(int code, int a, int v) {
 
 } // namespace
 
+bool OperatorActs(int code) {
+    return code == kOpAssign || code == kOpAssignNot || code == kOpAnd || code == kOpOr || code == kOpAndNot ||
+           code == kOpOrNot;
+}
+
 int EvaluateFunction(const Project& p, const Simulation& sim, int slot) {
     if (slot < 0 || slot >= kFuncSlots) return 0;
     const funcs& f = p.Funcs[slot];
     int a = 1;
+    bool decided = false;
     for (int k = 0; k < kEvalTerms; ++k) {
         const int ref = f.index[k];
         if (ref < 0) continue;
         // State values are 0 or 1; masking keeps the accumulator so whatever is stored.
         a = Combine(f.oper[k], a, OperandValue(sim, ref) & 1);
+        decided = decided || OperatorActs(f.oper[k]);
     }
-    return a;
+    // The controller gets no code for a function without a term that acts, and drives
+    // its output off.
+    return decided ? a : 0;
 }
 
 void EvaluateAll(Project& p, Simulation& sim) {
@@ -56,7 +65,7 @@ void ResetSimulation(Simulation& sim) {
     sim.FunctionResults.fill(0);
 }
 
-void SimulationTick(Project& p, Simulation& sim) {
+void AdvanceTimers(Simulation& sim) {
     if (++sim.fastCounter > 0) {
         sim.fastCounter = 0;
         sim.FunctionResults[kTimer2Slot] ^= 1;
@@ -65,6 +74,10 @@ void SimulationTick(Project& p, Simulation& sim) {
         sim.slowCounter = 0;
         sim.FunctionResults[kTimer1Slot] ^= 1;
     }
+}
+
+void SimulationTick(Project& p, Simulation& sim) {
+    AdvanceTimers(sim);
     EvaluateAll(p, sim);
 }
 

@@ -19,8 +19,13 @@ struct Simulation {
     bool running = false;
 };
 
+// Whether operator code `code` changes the value; any other code leaves it as it is.
+bool OperatorActs(int code);
+
 // The value (0 or 1) of function `slot` from its terms 0..7. A reference of 384 or more
 // has no source and reads 0; an operator code the editor never makes leaves the value.
+// A function in which no term acts is 0, as the controller, which gets no code for it,
+// drives it.
 int EvaluateFunction(const Project& p, const Simulation& sim, int slot);
 
 // One pass over every used function (timers excluded) in slot order, each result stored
@@ -29,6 +34,9 @@ void EvaluateAll(Project& p, Simulation& sim);
 
 // Every key, feedback and function value (timers included) back to 0.
 void ResetSimulation(Simulation& sim);
+
+// The timers' part of a tick: timer 2 toggles every tick, timer 1 every third.
+void AdvanceTimers(Simulation& sim);
 
 // One SimTimer step: timer 2 toggles every tick, timer 1 every third, then EvaluateAll.
 // The caller redraws the panel.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/model/Project.hpp"
@@ -65,17 +66,32 @@ public:
     // and rebuilds the function lists.
     void StoreFunction(Project& p, Views& views);
 
-    // "Clear": empties the function that carries the title, resets the rows, tells the
+    // "Clear": empties the edited slot (never a timer), resets the rows, tells the
     // owner's box and rebuilds the function lists.
     void ClearEditedFunction(Project& p, Views& views);
 
 private:
+    // A term as it was opened, stored again as long as its row is not edited: a caption
+    // or a name cannot always say which code or which input it came from (codes the
+    // editor never produces, two inputs of one name).
+    struct KeptTerm {
+        std::optional<int> oper;
+        std::optional<int> ref; // a key's or function's reference
+        // A feedback operand is kept as its input, found again in the module table when
+        // stored, so that an edit of the feedbacks meanwhile cannot make it stale.
+        int feedbackAddress = -1;
+        int feedbackBit = 0;
+    };
+
     void ShowEmptyFunction();
-    void FillFromSlot(const funcs& f);
     void DropRowsFrom(int first);
+    void ForgetOperand(int r);
+    int StoredOperand(const Project& p, int r) const;
     FunctionRow& At(int r) { return rows_[static_cast<std::size_t>(r)]; }
+    KeptTerm& Kept(int r) { return kept_[static_cast<std::size_t>(r)]; }
 
     FunctionRows rows_{};
+    std::array<KeptTerm, kEditorRows> kept_{};
     int editTarget_ = -1;
     FunctionOwner owner_ = FunctionOwner::Signal;
     std::string title_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/logic/ControllerImage.hpp"
+#include "core/logic/ImageMachine.hpp"
 
 namespace kiv {
 namespace {
@@ -135,7 +136,7 @@ private:
         if (function) {
             if (v == 0x7E) return "system timer 1";
             if (v == 0x7F) return "system timer 2";
-            return "function value " + Hex2(v) + " (low 7 bits)";
+            return "function slot " + std::to_string(ImageMachine::kFunctionSlotBase + v);
         }
         if (v < kKeyRefBase) {
             const int module = v / 8;

@@ -36,11 +36,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-} // namespace
-
-std::string Cp1251(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+// Calls `each(cp)` for every code point of `utf8`.
+template <typename Each>
+void ForEachCodePoint(std::string_view utf8, Each each) {
     for (std::size_t i = 0; i < utf8.size();) {
         auto c = static_cast<unsigned char>(utf8[i]);
         char32_t cp = c;
@@ -57,10 +55,31 @@ std::string Cp1251(std::string_view utf8) {
         }
         for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += ByteOf(cp);
+        each(cp);
         i += len;
     }
+}
+
+} // namespace
+
+std::string Cp1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    ForEachCodePoint(utf8, [&out](char32_t cp) { out += ByteOf(cp); });
     return out;
+}
+
+std::string LostInCp1251(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string lost;
+    ForEachCodePoint(utf8, [&lost](char32_t cp) {
+        if (cp == '?' || ByteOf(cp) != '?') return;
+        std::string digits;
+        for (char32_t v = cp; v != 0 || digits.size() < 4; v >>= 4) digits.insert(digits.begin(), kHex[v & 0xF]);
+        if (!lost.empty()) lost += ' ';
+        lost += "U+" + digits;
+    });
+    return lost;
 }
 
 std::string Utf8FromCp1251(std::string_view cp1251) {

@@ -19,11 +19,15 @@ std::string PlatformError(int err, const std::string& path, bool reading) {
 
 } // namespace
 
-std::string ProjectFileName(const std::string& projectName, const std::string& extension) {
+std::string ProjectFileStem(const std::string& projectName) {
     std::string name = projectName;
     for (char& c : name)
         if (c == '/' || c == '\\' || c == '\0') c = '_';
-    return Utf8FromCp1251(name) + extension;
+    return name;
+}
+
+std::string ProjectFileName(const std::string& projectName, const std::string& extension) {
+    return Utf8FromCp1251(ProjectFileStem(projectName)) + extension;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -12,6 +12,9 @@ namespace kiv {
 // converted from Windows-1251 to the file system's encoding (UTF-8).
 std::string ProjectFileName(const std::string& projectName, const std::string& extension);
 
+// The same name as the log shows it: still in Windows-1251, with '/', '\' and NUL made '_'.
+std::string ProjectFileStem(const std::string& projectName);
+
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`, so a
 // failed write leaves the old file whole. Throws KivError with the platform's error text.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -23,6 +23,18 @@ int FindByName(const Table& table, const std::string& name, Field field, bool em
     return -1;
 }
 
+bool HasInput(const FeedbackTable& feedbacks, int address, int bit) {
+    for (const fb& f : feedbacks)
+        if (f.used && f.adr == address && f.bit == bit) return true;
+    return false;
+}
+
+int ModulePosition(const ModuleTable& modules, int address) {
+    for (int j = 0; j < kModuleSlots; ++j)
+        if (modules[j] == address) return j;
+    return -1;
+}
+
 void ClearFuncRecord(funcs& f) {
     f.used = false;
     f.name.clear();
@@ -111,6 +123,36 @@ bool Project::RegisterFbModule(int a) {
         }
     }
     return false;
+}
+
+ModuleTable ModulesOf(const FeedbackTable& feedbacks) {
+    ModuleTable modules;
+    modules.fill(-1);
+    int count = 0;
+    for (const fb& f : feedbacks) {
+        if (!f.used || ModulePosition(modules, f.adr) >= 0) continue;
+        if (count == kModuleSlots) break;
+        modules[count++] = f.adr;
+    }
+    return modules;
+}
+
+void Project::FeedbacksChanged(const FeedbackTable& before) {
+    const ModuleTable old = FeedbackModules;
+    FeedbackModules = ModulesOf(FeedBacks);
+    for (int s = 0; s < kFuncSlots; ++s) {
+        if (IsTimer(s)) continue; // their single term is no operand
+        for (int k = 0; k < kStoredTerms; ++k) {
+            std::int32_t& ref = Funcs[s].index[k];
+            if (ref < 0 || ref >= kKeyRefBase) continue;
+            const int address = old[ref / 8];
+            if (address < 0) continue; // names no module, before as after
+            const int bit = ref % 8;
+            const int position = ModulePosition(FeedbackModules, address);
+            const bool lost = HasInput(before, address, bit) && !HasInput(FeedBacks, address, bit);
+            ref = position < 0 || lost ? -1 : position * 8 + bit;
+        }
+    }
 }
 
 int Project::FeedbackRef(int slot) const {

@@ -115,13 +115,19 @@ struct pb {
 };
 
 using AspectTable = std::array<Taspects, kAspectTypes>;
+using FeedbackTable = std::array<fb, kFeedbackSlots>;
+using ModuleTable = std::array<std::int32_t, kModuleSlots>;
+
+// The module table that loading builds from these feedbacks: the addresses of the used
+// ones in slot order, each once, the first eight of them; -1 in the free entries.
+ModuleTable ModulesOf(const FeedbackTable& feedbacks);
 
 // Fills the program-wide aspect table with its start-up defaults.
 void SetDefaultAspects(AspectTable& aspects);
 
 class Project {
 public:
-    std::array<fb, kFeedbackSlots> FeedBacks{};
+    FeedbackTable FeedBacks{};
     std::array<kbd, kKeySlots> Keys{};
     std::array<dccs, kDeviceSlots> Signals{};
     std::array<dccts, kDeviceSlots> Turnouts{};
@@ -130,7 +136,7 @@ public:
     std::array<pl, kPanelLedSlots> PanelLeds{};
     std::array<pb, kPanelKeySlots> PanelKeys{};
     std::array<std::array<std::int32_t, kPanelRows>, kPanelCols> PanelGrid{}; // [x][y]
-    std::array<std::int32_t, kModuleSlots> FeedbackModules{};
+    ModuleTable FeedbackModules{};
     std::string ProjectName = kNoProjectName;
 
     // The state the program starts in: every slot empty, no modules, the two timers
@@ -146,6 +152,13 @@ public:
 
     // Module table: enters address a once; false when all eight entries hold others.
     bool RegisterFbModule(int a);
+    // To be called after every edit of FeedBacks, with the table as it was before. The
+    // module table becomes what loading the saved project would rebuild, and every
+    // feedback operand moves with its module, so a function names the same inputs in the
+    // session, after Save and Open, and in the image. An operand whose input lost its last
+    // feedback in this edit is cleared (-1): it would otherwise name whatever input later
+    // takes its reference.
+    void FeedbacksChanged(const FeedbackTable& before);
     // Operand reference of the feedback in `slot`: module position * 8 + bit, 0 when the
     // module address was never registered.
     int FeedbackRef(int slot) const;

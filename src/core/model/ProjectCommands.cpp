@@ -2,6 +2,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/NameText.hpp"
 
 namespace kiv {
 
@@ -20,7 +21,7 @@ bool ConfirmProjectName(Project& p, const std::string& text, Views& views) {
         views.ShowMessage(kEnterProjectName);
         return false;
     }
-    p.ProjectName = text;
+    p.ProjectName = CleanName(text);
     views.SetCaption(p.ProjectName);
     return true;
 }

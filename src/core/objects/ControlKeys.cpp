@@ -12,7 +12,10 @@ std::vector<std::string> KeyListNames(const Project& p) {
 void DeleteKey(Project& p, const std::string& name, Views& views) {
     const int slot = p.FindKey(name);
     if (slot < 0) return;
+    // The name goes with the key: the file keeps no name for a free slot, so a function
+    // that reads the key shows the same empty name now as after Save and Open.
     p.Keys[slot].used = false;
+    p.Keys[slot].name.clear();
     views.RefreshKeyLists();
 }
 

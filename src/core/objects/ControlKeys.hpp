@@ -12,8 +12,8 @@ namespace kiv {
 // Names of the used keys in slot order: ListBox3 and the function editor's key chooser.
 std::vector<std::string> KeyListNames(const Project& p);
 
-// Frees the lowest key of this name. Functions and panel objects keep their link to the
-// slot; the lists are rebuilt only when a slot was freed.
+// Frees the lowest key of this name and empties its name. Functions and panel objects
+// keep their link to the slot; the lists are rebuilt only when a slot was freed.
 void DeleteKey(Project& p, const std::string& name, Views& views);
 
 } // namespace kiv

@@ -92,7 +92,7 @@ void DeviceEditor::SignalTypeChanged(int index, const std::string& text) {
         signal_.type = -1; // typed text chooses no entry and leaves the grid alone
     }
     signal_.typeText = text;
-    if (confirmed_.empty()) signal_.name = text + std::to_string(slot_);
+    if (confirmed_.empty()) signal_.name = CleanName(text) + std::to_string(slot_);
 }
 
 void DeviceEditor::TurnoutRowSelected(int row) {

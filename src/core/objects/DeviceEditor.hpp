@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 #include "core/objects/DCCDevice.hpp"
@@ -59,15 +60,15 @@ public:
     void TurnoutAddressChanged(const std::string& text);
     // Signal_type changed: `index` is the chosen entry, -1 for typed text.
     void SignalTypeChanged(int index, const std::string& text);
-    void SignalNameChanged(const std::string& text) { signal_.name = text; }
-    void TurnoutNameChanged(const std::string& text) { turnout_.name = text; }
+    void SignalNameChanged(const std::string& text) { signal_.name = CleanName(text); }
+    void TurnoutNameChanged(const std::string& text) { turnout_.name = CleanName(text); }
     // Enter in sig_name / ts_name: the user has fixed the name.
     void SignalNameEnter() { confirmed_ = signal_.name; }
     void TurnoutNameEnter() { confirmed_ = turnout_.name; }
 
     // TsGrid row selected: the in-place edit moves there with the row's text.
     void TurnoutRowSelected(int row);
-    void TurnoutEditChanged(const std::string& text) { turnout_.editText = text; }
+    void TurnoutEditChanged(const std::string& text) { turnout_.editText = CleanName(text); }
     // Enter in TsEdit: its text becomes the row's, and it hides.
     void TurnoutEditEnter();
 

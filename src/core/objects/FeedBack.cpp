@@ -12,7 +12,9 @@ std::vector<std::string> FeedbackListNames(const Project& p) {
 void DeleteFeedback(Project& p, const std::string& name, Views& views) {
     const int slot = p.FindFeedback(name);
     if (slot < 0) return;
+    const FeedbackTable before = p.FeedBacks;
     p.FeedBacks[slot].used = false;
+    p.FeedbacksChanged(before);
     views.RefreshFeedbackLists();
 }
 

@@ -14,8 +14,8 @@ namespace kiv {
 // editor's feedback chooser.
 std::vector<std::string> FeedbackListNames(const Project& p);
 
-// Frees the lowest feedback of this name. The module table, functions that use the
-// input and the panel stay as they are; the lists are rebuilt only when a slot was freed.
+// Frees the lowest feedback of this name; the module table and the feedback operands
+// follow (Project::FeedbacksChanged). The lists are rebuilt only when a slot was freed.
 void DeleteFeedback(Project& p, const std::string& name, Views& views);
 
 } // namespace kiv

@@ -1,5 +1,6 @@
 #include "core/objects/FeedbackEditor.hpp"
 
+#include <algorithm>
 #include "core/objects/FeedBack.hpp"
 #include "core/objects/NumberReaders.hpp"
 
@@ -41,21 +42,26 @@ bool FeedbackEditor::StoreFeedback() {
         views_.ShowMessage("Enter feedback name!");
         return false;
     }
-    if (!p_.RegisterFbModule(address_)) {
+    const int slot = slot_ >= 0 ? slot_ : p_.FirstFreeFeedback();
+    // The module table holds the addresses in use, as loading rebuilds it, so whether
+    // the address fits is decided on the table as it would be after storing.
+    FeedbackTable after = p_.FeedBacks;
+    if (slot >= 0) after[slot] = fb{address_, name_, bit_, true};
+    const ModuleTable modules = ModulesOf(after);
+    const bool fits = std::find(modules.begin(), modules.end(), address_) != modules.end() ||
+                      (slot < 0 && modules.back() == -1);
+    if (!fits) {
         views_.ShowMessage("Too many Feedback adresses!");
         return false;
     }
-    if (slot_ < 0) slot_ = p_.FirstFreeFeedback();
-    if (slot_ < 0) {
-        // The address stays registered: the module table only ever grows.
+    if (slot < 0) {
         views_.ShowMessage("No free feedback slot!");
         return false;
     }
-    fb& f = p_.FeedBacks[slot_];
-    f.used = true;
-    f.adr = address_;
-    f.name = name_;
-    f.bit = bit_;
+    slot_ = slot;
+    const FeedbackTable before = p_.FeedBacks;
+    p_.FeedBacks = after;
+    p_.FeedbacksChanged(before);
     views_.RefreshFeedbackLists();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 
@@ -19,7 +20,7 @@ public:
     // Button37 "New": a new feedback; the window empties the name field.
     void New();
     // fb_name changed.
-    void NameChanged(const std::string& text) { name_ = text; }
+    void NameChanged(const std::string& text) { name_ = CleanName(text); }
     // Edit2 changed: the whole text must be a number, else the conversion error is
     // thrown and the pending address stays. Only the low 8 bits are kept.
     void AddressChanged(const std::string& text);

@@ -68,7 +68,7 @@ void IndicatorEditor::Delete(const std::optional<std::string>& line) {
 }
 
 void IndicatorEditor::LedNameChanged(int row, const std::string& text) {
-    if (row >= 0 && row < kPairs) draft_.ledNames[row] = text;
+    if (row >= 0 && row < kPairs) draft_.ledNames[row] = CleanName(text);
 }
 
 void IndicatorEditor::SetLedFunction(int row) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 #include "core/objects/Indication.hpp"
@@ -29,7 +30,7 @@ public:
     // Ind_Delete with the selected line.
     void Delete(const std::optional<std::string>& line);
 
-    void GroupNameChanged(const std::string& text) { draft_.groupName = text; }
+    void GroupNameChanged(const std::string& text) { draft_.groupName = CleanName(text); }
     // LEDName1..8 changed (row 0..7).
     void LedNameChanged(int row, const std::string& text);
     // SetLED1..8 (row 0..7): asks the function editor to open the LED's function.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 
@@ -21,7 +22,7 @@ public:
     // message box said so).
     bool New();
     // Key_Name changed.
-    void NameChanged(const std::string& text) { name_ = text; }
+    void NameChanged(const std::string& text) { name_ = CleanName(text); }
     // Key_byte / Key_bit changed: the pending number follows both fields.
     void ByteChanged(const std::string& text);
     void BitChanged(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/objects/SignalTypes.hpp"
 
 namespace kiv {
@@ -30,7 +31,7 @@ public:
     // A cell selected: true when it is one of the editable cells (rows 1..8, columns 1
     // and 2) and the in-place editor now stands over it with the cell's text.
     bool StartEdit(int row, int column);
-    void EditChanged(const std::string& text) { editText_ = text; }
+    void EditChanged(const std::string& text) { editText_ = CleanName(text); }
     // Enter: the editor's text goes into the table and the cell; Escape drops it.
     void EditEnter();
     void EditEscape() { editing_ = false; }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,7 +16,9 @@
 
 #include "core/link/Uploader.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/link/VirtualPort.hpp"
 #include "gui/link/PortComboBox.hpp"
+#include "gui/link/VirtualControllerBox.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/PortList.hpp"
@@ -35,12 +38,17 @@ QProgressBar* BuildProgressBar(QGroupBox* box) {
 } // namespace
 
 void InstallLinkBoxes(AppContext& ctx) {
-    new LinkBoxes(ctx, ctx.Box("ComPortBox"), ctx.Box("RAMBox"), ctx.Box("GroupBox1"));
+    auto* link = new LinkBoxes(ctx, ctx.Box("ComPortBox"), ctx.Box("RAMBox"), ctx.Box("GroupBox1"));
+    auto* controller = new VirtualControllerBox(ctx, ctx.Box("VirtualControllerBox"), link->Simulator(), link->Link());
+    link->PortChanged = [controller = QPointer<VirtualControllerBox>(controller)] {
+        if (controller) controller->PortChanged();
+    };
 }
 
 LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGroupBox* uploadBox)
     : QObject(comBox),
       ctx_(ctx),
+      simulator_(ctx.linkClock.get()),
       link_(ctx.log, ctx.views, *ctx.linkClock, qt::SystemPorts(simulator_), ctx.PortName),
       direct_(link_),
       ram_(link_),
@@ -53,8 +61,14 @@ LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGro
     WireRam();
     if (auto* upload = ctx_.window->findChild<QAction*>("Upload1"))
         connect(upload, &QAction::triggered, this, [this] { UploadImage(); });
-    ctx_.OpenRememberedPort = [this] { link_.OpenPort(ctx_.PortName); };
-    ctx_.ClosePort = [this] { link_.ClosePort(); };
+    ctx_.OpenRememberedPort = [this] {
+        link_.OpenPort(ctx_.PortName);
+        if (PortChanged) PortChanged();
+    };
+    ctx_.ClosePort = [this] {
+        link_.ClosePort();
+        if (PortChanged) PortChanged();
+    };
 }
 
 LinkBoxes::~LinkBoxes() {
@@ -103,6 +117,8 @@ void LinkBoxes::WireRam() {
         pressMovedCurrent_ = false;
     });
     outs->viewport()->installEventFilter(this);
+    connect(ramControls_.RAM_DATA, &QTableWidget::cellPressed, this,
+            [this](int row, int column) { ToggleSimulatorInput(row, column); });
     ramControls_.RAM_DATA->viewport()->setMouseTracking(true);
     ramControls_.RAM_DATA->viewport()->installEventFilter(this);
     ShowRam(ramControls_, ram_);
@@ -113,13 +129,14 @@ bool LinkBoxes::eventFilter(QObject* watched, QEvent* event) {
         pressMovedCurrent_ = false;
     if (watched == ramControls_.RAM_DATA->viewport() && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        ctx_.views.SetHint(RamHint(ctx_.project, at.x(), at.y()));
+        ctx_.views.SetHint(RamHint(ctx_.project, at.x(), at.y(), SimulatorIsOpen(link_)));
     }
     return QObject::eventFilter(watched, event);
 }
 
 void LinkBoxes::SwitchPort(const QString& chosen) {
     ctx_.Guarded([&] { link_.SwitchPort(qt::ToCp1251(chosen)); });
+    if (PortChanged) PortChanged();
 }
 
 void LinkBoxes::SendMode() {
@@ -141,6 +158,11 @@ void LinkBoxes::RamTimerTick() {
 void LinkBoxes::ToggleOutput(int row, int column) {
     ctx_.Guarded([&] { ram_.ToggleOutput(column, row); });
     ShowRam(ramControls_, ram_);
+}
+
+void LinkBoxes::ToggleSimulatorInput(int row, int column) {
+    // The grid shows the change at the next refresh, as it would show a real input.
+    kiv::ToggleSimulatorInput(link_, simulator_, column, row);
 }
 
 void LinkBoxes::ShowProgress(int value) {

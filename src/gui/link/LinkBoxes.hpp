@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "core/link/ComLink.hpp"
@@ -22,8 +23,8 @@ namespace kiv::gui {
 
 struct AppContext;
 
-// Fills ComPortBox, RAMBox and GroupBox1, wires Upload1, RAM_RefTimer and RAMBox_Close,
-// and sets the start-up and shutdown hooks of the port.
+// Fills ComPortBox, RAMBox, GroupBox1 and VirtualControllerBox, wires Upload1,
+// RAM_RefTimer and RAMBox_Close, and sets the start-up and shutdown hooks of the port.
 void InstallLinkBoxes(AppContext& ctx);
 
 class LinkBoxes final : public QObject {
@@ -41,6 +42,8 @@ public:
 
     VirtualController& Simulator() { return simulator_; }
     ComLink& Link() { return link_; }
+    // Run after every change of the open port.
+    std::function<void()> PortChanged;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,7 @@ protected:
 private:
     void WireComPort();
     void WireRam();
+    void ToggleSimulatorInput(int row, int column);
     void ShowProgress(int value);
 
     AppContext& ctx_;

@@ -40,9 +40,15 @@ void DeviceBoxes::BuildChooser() {
     // The chooser lies over the middle of the list while it is open.
     DevTypeBox->setGeometry(112, 72, 193, 121);
     auto* signal = MakeRadio(DevTypeBox, "choosesignal", "Signal", {16, 24, 160, 17});
-    connect(signal, &QRadioButton::clicked, this, [this] { editor_.Choose(DeviceKind::Signal); });
+    // The checked state counts, however it was reached: mouse, keyboard or an
+    // assistive tool toggling the button.
+    connect(signal, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) editor_.Choose(DeviceKind::Signal);
+    });
     auto* turnout = MakeRadio(DevTypeBox, "chooseturn", "Turnout", {16, 48, 160, 17});
-    connect(turnout, &QRadioButton::clicked, this, [this] { editor_.Choose(DeviceKind::Turnout); });
+    connect(turnout, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) editor_.Choose(DeviceKind::Turnout);
+    });
     auto* ok = MakeButton(DevTypeBox, "Button30", "OK", {16, 84, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { CreateClicked(); });
     auto* cancel = MakeButton(DevTypeBox, "Button31", "Cancel", {100, 84, 75, 25});

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/objects/FeedBack.hpp"
 #include "gui/objects/ObjectList.hpp"
 #include "gui/shell/AppContext.hpp"
@@ -50,8 +51,11 @@ void FeedbackBoxes::BuildEditor() {
         const std::string name = "fbb" + std::to_string(bit);
         fbb[static_cast<std::size_t>(bit)] =
             MakeRadio(FBBox, name.c_str(), QString::number(bit), {40 + i * 17, 70, 17, 17});
-        connect(fbb[static_cast<std::size_t>(bit)], &QRadioButton::clicked, this,
-                [this, bit] { editor_.BitClicked(bit); });
+        // The checked state counts, however it was reached: mouse, keyboard or an
+        // assistive tool toggling the button.
+        connect(fbb[static_cast<std::size_t>(bit)], &QRadioButton::toggled, this, [this, bit](bool on) {
+            if (on) editor_.BitClicked(bit);
+        });
     }
     MakeLabel(FBBox, "Label14", "0", {178, 72, 10, 13});
     auto* ok = MakeButton(FBBox, "fb_ok", "OK", {67, 96, 75, 25});
@@ -82,7 +86,9 @@ void FeedbackBoxes::Opened() {
 }
 
 void FeedbackBoxes::OkClicked() {
-    if (editor_.StoreFeedback()) ctx_.HideBox(FBBox);
+    if (!editor_.StoreFeedback()) return;
+    ReportLostCharacters(ctx_.log, fb_name->text().toStdString());
+    ctx_.HideBox(FBBox);
 }
 
 void FeedbackBoxes::RefreshFeedbackLists() { FillList(ListBox2, FeedbackListNames(ctx_.project)); }

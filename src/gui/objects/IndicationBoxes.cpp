@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <string>
 
+#include "core/model/NameText.hpp"
 #include "core/objects/DCCDevice.hpp"
 #include "core/objects/Indication.hpp"
 #include "gui/objects/ObjectList.hpp"
@@ -51,12 +52,17 @@ void IndicationBoxes::BuildList() {
 void IndicationBoxes::BuildChooser() {
     Ind_type->setGeometry(80, 64, 257, 145);
     auto* single = MakeRadio(Ind_type, "RadioButton1", "Single (Direct logic)", {12, 22, 200, 17});
-    connect(single, &QRadioButton::clicked, this, [this] { editor_.TypeChosen(1); });
+    // The checked state counts, however it was reached (see the device type chooser).
+    connect(single, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) editor_.TypeChosen(1);
+    });
     MakeLabel(Ind_type, "Label35", "Grouped (Trigger logic)", {12, 46, 200, 13});
     for (int n = 2; n <= kPairs; ++n) {
         auto* group = MakeRadio(Ind_type, Numbered("RadioButton", n).c_str(), QString::number(n),
                                 {12 + (n - 2) * 34, 64, 32, 17});
-        connect(group, &QRadioButton::clicked, this, [this, n] { editor_.TypeChosen(n); });
+        connect(group, &QRadioButton::toggled, this, [this, n](bool on) {
+            if (on) editor_.TypeChosen(n);
+        });
     }
     auto* ok = MakeButton(Ind_type, "Button5", "OK", {12, 108, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { PrepareClicked(); });
@@ -86,6 +92,10 @@ void IndicationBoxes::BuildEditor() {
     auto* ok = MakeButton(IndicatorBox, "Button18", "OK", {424, 18, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreBlock();
+        ReportLostCharacters(ctx_.log, Led_group_name->text().toStdString());
+        for (int k = 0; k < kPairs; ++k)
+            if (editor_.RowShown(k))
+                ReportLostCharacters(ctx_.log, rows_[static_cast<std::size_t>(k)].name->text().toStdString());
         ctx_.HideBox(IndicatorBox);
     });
 }

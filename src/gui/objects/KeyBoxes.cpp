@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/model/NameText.hpp"
 #include "core/objects/ControlKeys.hpp"
 #include "gui/objects/ObjectList.hpp"
 #include "gui/shell/AppContext.hpp"
@@ -52,7 +53,9 @@ void KeyBoxes::BuildEditor() {
             [this](const QString& text) { editor_.BitChanged(qt::ToCp1251(text)); });
     auto* ok = MakeButton(KeyBox, "Button14", "OK", {51, 92, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (editor_.Ok()) ctx_.HideBox(KeyBox);
+        if (!editor_.Ok()) return;
+        ReportLostCharacters(ctx_.log, Key_Name->text().toStdString());
+        ctx_.HideBox(KeyBox);
     });
 }
 

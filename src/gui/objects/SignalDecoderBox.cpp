@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/model/NameText.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
@@ -18,17 +19,22 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     : QObject(ctx.Box("SignalBox")), ctx_(ctx), editor_(editor), SignalBox(ctx.Box("SignalBox")) {
     MakeLabel(SignalBox, "Label4", "Name:", {8, 22, 76, 13});
     sig_name = MakeEdit(SignalBox, "sig_name", "", {88, 18, 153, 21});
-    connect(sig_name, &QLineEdit::textEdited, this,
+    // textChanged, not textEdited: text set through the accessibility interface is the
+    // user's too. Showing the editor's own value back changes nothing.
+    connect(sig_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.SignalNameChanged(qt::ToCp1251(text)); });
     connect(sig_name, &QLineEdit::returnPressed, this, [this] { editor_.SignalNameEnter(); });
 
     MakeLabel(SignalBox, "Label2", "DCC Address:", {8, 46, 76, 13});
     Signal_address = MakeEdit(SignalBox, "Signal_address", "128", {88, 42, 65, 21});
-    connect(Signal_address, &QLineEdit::textEdited, this,
+    connect(Signal_address, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.SignalAddressChanged(qt::ToCp1251(text)); });
 
     MakeLabel(SignalBox, "Label3", "Signal Type:", {8, 70, 76, 13});
     Signal_type = MakeEditableCombo(SignalBox, "Signal_type", {88, 66, 113, 21});
+    // Typed text chooses no type, so nothing may complete it into an entry's name: the
+    // field would show a type that is not stored.
+    Signal_type->setCompleter(nullptr);
     for (int i = 0; i < types->count(); ++i) Signal_type->addItem(types->itemText(i));
     Signal_type->setCurrentIndex(-1);
     Signal_type->setEditText("---");
@@ -44,6 +50,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     auto* ok = MakeButton(SignalBox, "sig_ok", "OK", {296, 40, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreSignal();
+        ReportLostCharacters(ctx_.log, sig_name->text().toStdString());
         ctx_.HideBox(SignalBox);
     });
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "core/model/NameText.hpp"
 #include "core/objects/SignalTypes.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
@@ -23,8 +24,11 @@ constexpr int kFrame = 2;
 } // namespace
 
 SignalTypesBox::SignalTypesBox(AppContext& ctx)
-    : QObject(ctx.Box("AspectTableBox")), editor_(ctx.aspects), AspectTableBox(ctx.Box("AspectTableBox")) {
+    : QObject(ctx.Box("AspectTableBox")), editor_(ctx.aspects), log_(ctx.log), AspectTableBox(ctx.Box("AspectTableBox")) {
     ComboBox1 = MakeEditableCombo(AspectTableBox, "ComboBox1", {8, 16, 201, 21});
+    // Typed text chooses no type, so nothing may complete it into an entry's name: the
+    // box would show a type other than the one whose aspects it edits.
+    ComboBox1->setCompleter(nullptr);
 
     // Cells of column 1 start at box x 81 and rows at y 42 + 17 r, where the in-place
     // editor is put over them.
@@ -49,7 +53,9 @@ SignalTypesBox::SignalTypesBox(AppContext& ctx)
     asp_Name_edit->setFrame(false);
     asp_Name_edit->hide();
     asp_Name_edit->installEventFilter(this);
-    connect(asp_Name_edit, &QLineEdit::textEdited, this,
+    // textChanged, not textEdited: text set through the accessibility interface is the
+    // user's too.
+    connect(asp_Name_edit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.EditChanged(qt::ToCp1251(text)); });
 
     editor_.LoadDefaultAspects();
@@ -89,8 +95,8 @@ bool SignalTypesBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == asp_Name_edit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            editor_.EditChanged(qt::ToCp1251(asp_Name_edit->text()));
-            editor_.EditEnter();
+            editor_.EditEnter(); // the field's text arrived through textChanged
+            ReportLostCharacters(log_, asp_Name_edit->text().toStdString());
             HideEditor();
             return true;
         }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "core/objects/SignalTypeEditor.hpp"
+#include "core/shell/MessageLog.hpp"
 
 class QComboBox;
 class QGroupBox;
@@ -30,6 +31,7 @@ private:
     void HideEditor();
 
     SignalTypeEditor editor_;
+    MessageLog& log_;
     QGroupBox* AspectTableBox;
     QComboBox* ComboBox1 = nullptr;
     QTableWidget* Asp_Table = nullptr;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/model/NameText.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
@@ -17,13 +18,15 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     : QObject(ctx.Box("TSBox")), ctx_(ctx), editor_(editor), TSBox(ctx.Box("TSBox")) {
     MakeLabel(TSBox, "Label7", "Name:", {8, 22, 76, 13});
     ts_name = MakeEdit(TSBox, "ts_name", "", {88, 18, 153, 21});
-    connect(ts_name, &QLineEdit::textEdited, this,
+    // textChanged, not textEdited: text set through the accessibility interface is the
+    // user's too. Showing the editor's own value back changes nothing.
+    connect(ts_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutNameChanged(qt::ToCp1251(text)); });
     connect(ts_name, &QLineEdit::returnPressed, this, [this] { editor_.TurnoutNameEnter(); });
 
     MakeLabel(TSBox, "Label5", "DCC Address:", {8, 46, 76, 13});
     ts_address = MakeEdit(TSBox, "ts_address", "128", {88, 42, 65, 21});
-    connect(ts_address, &QLineEdit::textEdited, this,
+    connect(ts_address, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutAddressChanged(qt::ToCp1251(text)); });
 
     MakeLabel(TSBox, "Label24", "Fn.Name:", {209, 54, 60, 13});
@@ -38,10 +41,11 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     TsEdit = MakeEdit(TSBox, "TsEdit", "", {DecoderRows::CellLeft(), 0, DecoderRows::kCellWidth, DecoderRows::kRowStep - 1});
     TsEdit->setFrame(false);
     TsEdit->hide();
-    connect(TsEdit, &QLineEdit::textEdited, this,
+    connect(TsEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutEditChanged(qt::ToCp1251(text)); });
     connect(TsEdit, &QLineEdit::returnPressed, this, [this] {
         editor_.TurnoutEditEnter();
+        ReportLostCharacters(ctx_.log, TsEdit->text().toStdString());
         rows_.ShowRows(editor_.Turnout().rows);
         ShowEdit();
     });
@@ -49,6 +53,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     auto* ok = MakeButton(TSBox, "ts_ok", "OK", {296, 40, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreTurnout();
+        ReportLostCharacters(ctx_.log, ts_name->text().toStdString());
         ctx_.HideBox(TSBox);
     });
 }

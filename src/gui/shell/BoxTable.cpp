@@ -28,6 +28,8 @@ constexpr std::array kBoxes{
     BoxSpec{"ConDiag",        "Connections",             112, 24,  529, 473, true,  true,  "Button32",        "ConHelp",     "connections"},
     BoxSpec{"NameBox",        "Project Name:",           352, 224, 217, 65,  false, false, nullptr,           nullptr,       nullptr},
     BoxSpec{"GroupBox1",      "Upload",                  224, 200, 425, 57,  false, false, nullptr,           nullptr,       nullptr},
+    // Added to the designed boxes: the simulated controller's own view.
+    BoxSpec{"VirtualControllerBox", "Virtual Controller", 24, 16, 912, 392, true, true,  "VCBox_Close",     "VCHelp",      "VirtualController"},
 };
 
 constexpr std::array kNested{

@@ -61,7 +61,9 @@ const std::array<MenuSpec, 4>& Menus() {
          {{"ProgramSettings1", "Program Settings", Kind::Submenu},
           {"Language1", "Language", Kind::SubItem},
           {"CommunicationSettings1", "Communication Settings", Kind::Item, true},
-          {"Aspects1", "Aspects"}}},
+          {"Aspects1", "Aspects"},
+          // Enabled by the link boxes while the simulated controller is the open port.
+          {"VirtualController1", "Virtual Controller", Kind::Disabled}}},
     }};
     return menus;
 }
@@ -82,6 +84,7 @@ constexpr std::array kBoxItems{
     BoxItem{"KeysIndicationConnection1", "ConDiag", true},
     BoxItem{"CommunicationSettings1", "ComPortBox", true},
     BoxItem{"Aspects1", "AspectTableBox", true},
+    BoxItem{"VirtualController1", "VirtualControllerBox", true},
 };
 
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {

@@ -11,6 +11,7 @@
 
 #include "core/logic/Compiler.hpp"
 #include "core/model/FileIO.hpp"
+#include "core/model/NameText.hpp"
 #include "core/model/ProjectCommands.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
@@ -61,7 +62,9 @@ void ProjectMenu::Name1Click() {
 }
 
 void ProjectMenu::Name_OKClick() {
-    if (ConfirmProjectName(ctx_.project, qt::ToCp1251(Project_name->text()), ctx_.views)) NameBox->hide();
+    if (!ConfirmProjectName(ctx_.project, qt::ToCp1251(Project_name->text()), ctx_.views)) return;
+    ReportLostCharacters(ctx_.log, Project_name->text().toStdString());
+    NameBox->hide();
 }
 
 void ProjectMenu::Open1Click() {

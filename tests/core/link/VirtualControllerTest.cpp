@@ -69,6 +69,40 @@ TEST(VirtualController, AnswersReadsWithItsInputBytes) {
     EXPECT_EQ(static_cast<unsigned char>(reply[17]), 0x42);
 }
 
+TEST(VirtualController, InputBitsFlipOneAtATimeAndNothingOutsideTheTables) {
+    VirtualController vc;
+    const struct {
+        int byte, bit;
+    } flips[] = {{0, 7}, {15, 0}, {8, 3}, {0, 7}, {-1, 0}, {16, 0}, {3, 8}, {3, -1}};
+    for (const auto& f : flips) vc.ToggleInputBit(f.byte, f.bit);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(vc.InputByte(i), i == 15 ? 0x01 : i == 8 ? 0x08 : 0) << i;
+    EXPECT_EQ(vc.InputByte(16), 0);
+
+    // "@F" reports them; Io() shows them with the outputs, which stay off here.
+    const std::string reply = vc.Answer(BuildFrame("@F"));
+    EXPECT_EQ(static_cast<unsigned char>(reply[2 + 8]), 0x08);
+    EXPECT_EQ(static_cast<unsigned char>(reply[2 + 15]), 0x01);
+    const ControllerIo io = vc.Io();
+    EXPECT_TRUE(io.Input(8, 3));
+    EXPECT_FALSE(io.Input(8, 2));
+    EXPECT_FALSE(io.Input(16, 0));
+    EXPECT_FALSE(io.Led(-1));
+    EXPECT_FALSE(io.Led(64));
+    EXPECT_FALSE(io.DeviceOutput(32, 0));
+    EXPECT_FALSE(io.DeviceOutput(0, 8));
+}
+
+TEST(VirtualController, ItsWorkingMemoryHoldsTheLedsAndTheDeviceOutputs) {
+    // LED j is bit j % 8 of display byte j / 8; output F<k> of device d is bit k of the
+    // byte 0x00A0 + d.
+    VirtualController vc;
+    vc.Answer(BuildFrame(Bytes({'@', 'O', 0x00, 0x90, 0x02, 0x01, 0x80})));
+    vc.Answer(BuildFrame(Bytes({'@', 'O', 0x00, 0xBF, 0x01, 0x40})));
+    const ControllerIo io = vc.Io();
+    for (int j = 0; j < 64; ++j) EXPECT_EQ(io.Led(j), j == 0 || j == 15) << j;
+    for (int slot = 0; slot < 256; ++slot) EXPECT_EQ(io.DeviceOutput(slot / 8, slot % 8), slot == 31 * 8 + 6) << slot;
+}
+
 TEST(VirtualController, RefusesWhatItCannotCarryOut) {
     VirtualController vc;
     std::string badSum = BuildFrame("@N");

@@ -157,12 +157,18 @@ TEST(Compiler, FindingsInCheckingOrder) {
              SetFunction(p, 4, {{0, 64}, {1, 64}, {1, 64}, {2, 382}}, "Early");
          },
          {{"Error, Invalid Function Index! (Late)", Red}}, false, true},
-        {"reference 128 is a key-like operand anywhere",
+        {"function operands of slots the controller cannot read",
          [](Project& p) {
              AddKey(p, 0);
-             SetFunction(p, 3, {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 128}});
+             SetFunction(p, 3, {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 128}}, "Slot0");
+             SetFunction(p, 4, {{0, 128 + 127}}, "Slot127");
+             SetFunction(p, 5, {{0, 64}, {1, 384}}, "Beyond");
+             SetFunction(p, 6, {{0, 128 + 128}, {2, 128 + 253}}, "Readable");
          },
-         {}, true, true},
+         {{"Error, Invalid Function Index! (Slot0)", Red},
+          {"Error, Invalid Function Index! (Slot127)", Red},
+          {"Error, Invalid Function Index! (Beyond)", Red}},
+         false, true},
         {"every check runs after an error",
          [](Project& p) {
              AddFeedback(p, 0, 40, 0, "Far");
@@ -237,7 +243,51 @@ TEST(Compiler, ProjectNameCannotLeaveTheWorkingFolder) {
     EXPECT_TRUE(CompileProject(p, out.log, FixedClock()));
     EXPECT_TRUE(fs::exists(".._up.bin"));
     EXPECT_FALSE(fs::exists("../up.bin"));
-    EXPECT_TRUE(out.Has("Data saved in ../up.bin", Black));
+    EXPECT_TRUE(out.Has("Data saved in .._up.bin", Black));
+}
+
+struct CountCase {
+    const char* what;
+    std::function<void(Project&)> build;
+    int dccAddresses;
+    int modules;
+    bool sameAddressWarning;
+};
+
+TEST(Compiler, CountsAndDuplicateChecks) {
+    const std::vector<CountCase> cases = {
+        {"a signal above 255 does not collide with its low byte",
+         [](Project& p) {
+             AddSignal(p, 0, 128, "S1");
+             AddSignal(p, 1, 384, "S2");
+         },
+         1, 0, false},
+        {"two devices at one address count one address",
+         [](Project& p) {
+             AddSignal(p, 0, 130, "S1");
+             AddTurnout(p, 1, 130, "S2");
+             AddSignal(p, 2, 131, "S3");
+         },
+         2, 0, true},
+        {"modules are counted from the feedbacks, not from the module table",
+         [](Project& p) {
+             AddFeedback(p, 0, 1, 0, "a");
+             AddFeedback(p, 1, 1, 1, "b");
+             p.FeedbackModules = ModuleTable{1, 2, 3, -1, -1, -1, -1, -1};
+         },
+         0, 1, false},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        c.build(p);
+        LogLines out;
+        Compilation result;
+        CheckAndBuild(p, out.log, result);
+        EXPECT_EQ(result.stats.dccAddresses, c.dccAddresses);
+        EXPECT_EQ(result.stats.modules, c.modules);
+        EXPECT_EQ(out.Has("Warning, two DCC Devices with same address! (S2)", Olive), c.sameAddressWarning);
+    }
 }
 
 } // namespace

@@ -166,5 +166,13 @@ TEST(ControllerImage, ExactlyFullImageIsAcceptedOneByteMoreIsNot) {
     EXPECT_EQ(Slice(over, 5107, 13), Repeat(0xFF, 13));
 }
 
+TEST(ControllerImage, ASlotHoldingSignalAndTurnoutTakesTheSignalsAddress) {
+    Project p;
+    AddTurnout(p, 2, 150, "T"); // a hand-edited file can leave both in one slot
+    AddSignal(p, 2, 0x1A4, "S");
+    AddTurnout(p, 3, 151, "T2");
+    EXPECT_EQ(Slice(Build(p), ControllerImage::kDccOffset + 2, 2), (Bytes{0xA4, 151}));
+}
+
 } // namespace
 } // namespace kiv

@@ -20,8 +20,8 @@ TEST(EvaluateFunction, TermsCombineLeftToRight) {
         int value;
     };
     const Case cases[] = {
-        {"no terms", {}, 1},
-        {"only terms without operand", {{0, -1}, {128, -1}}, 1},
+        {"no terms: nothing drives it", {}, 0},
+        {"only terms without operand", {{0, -1}, {128, -1}}, 0},
         {"= pressed", {{0, KeyRef(0)}}, 1},
         {"=NOT released", {{128, KeyRef(1)}}, 1},
         {"=NOT pressed", {{128, KeyRef(0)}}, 0},
@@ -39,7 +39,8 @@ TEST(EvaluateFunction, TermsCombineLeftToRight) {
         {"reference 384 reads 0", {{0, KeyRef(0)}, {1, 384}}, 0},
         {"reference far out reads 0", {{0, 99999}}, 0},
         {"unknown code keeps the value", {{0, KeyRef(1)}, {7, KeyRef(0)}, {-3, KeyRef(0)}}, 0},
-        {"unknown code in term 0 keeps the start value", {{5, KeyRef(1)}}, 1},
+        {"unknown code in term 0 keeps the start value", {{5, KeyRef(1)}, {2, KeyRef(1)}}, 1},
+        {"only unknown codes: nothing drives it", {{5, KeyRef(1)}, {-1, KeyRef(0)}}, 0},
         {"terms after the eighth are ignored",
          {{0, KeyRef(0)}, {1, KeyRef(0)}, {1, KeyRef(0)}, {1, KeyRef(0)}, {1, KeyRef(0)}, {1, KeyRef(0)},
           {1, KeyRef(0)}, {1, KeyRef(0)}, {1, KeyRef(1)}},
@@ -95,7 +96,7 @@ TEST(EvaluateAll, LinkedLedTilesShowTheirFunction) {
     p.PanelLeds[1].index = 9;
     p.PanelGrid[7][8] = 6 + kTileLitOffset; // lit by an earlier pass
     p.PanelGrid[10][1] = 2 + kTileLitOffset;
-    SetFunction(p, kLedFuncBase + 2, {});
+    SetFunction(p, kLedFuncBase + 2, {{128, kKeyRefBase}});
     EvaluateAll(p, sim);
     EXPECT_EQ(p.PanelGrid[4][5], 18);
     EXPECT_EQ(p.PanelGrid[7][8], 6);

@@ -45,5 +45,12 @@ TEST(FunctionEditorLists, FunctionInfoListsTermsWithOperandsAndTheOwners) {
     EXPECT_TRUE(ShowFunctionInfo(p, kFuncSlots).contents.empty());
 }
 
+TEST(FunctionEditorLists, FunctionInfoListsTermsEightToEleven) {
+    Project p;
+    AddKey(p, 5, "k5");
+    SetFunction(p, 7, {{0, 69}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}, {1, 69}, {0, -1}, {0, -1}, {130, 69}});
+    EXPECT_EQ(ShowFunctionInfo(p, 7).contents, (Names{"(k5)", "AND (k5)", "OR NOT (k5)"}));
+}
+
 } // namespace
 } // namespace kiv

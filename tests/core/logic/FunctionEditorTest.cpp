@@ -42,6 +42,7 @@ void SetTerms(Project& p, int slot, const std::vector<logictest::Term>& terms, c
 }
 
 constexpr const char* kFresh = "0:= (Set...) 1:END";
+constexpr logictest::Term kNone{0, -1};
 
 // Feedback B12 (module 1 bit 0, reference 0), B7 (module 5 bit 3, reference 11), keys k0,
 // k1 and k5.
@@ -152,11 +153,17 @@ TEST_F(FunctionEditorTest, OpeningAUsedSlotShowsItsTerms) {
         {"feedback, and not key, or timer", {{0, 0}, {129, 69}, {2, 383}},
          "0:= (B12) 1:AND NOT (k5) 2:OR (Меандр2Гц) 3:END"},
         {"feedback by its module position", {{0, 11}}, "0:= (B7) 1:END"},
-        {"operator kept without operand", {{0, 64}, {1, -1}}, "0:= (k0) 1:AND"},
+        {"operator kept without operand", {{0, 64}, {1, -1}}, "0:= (k0) 1:AND 2:END"},
+        {"a row after an empty operand keeps its operator",
+         {{0, 64}, {1, -1}, {2, 69}}, "0:= (k0) 1:AND 2:OR (k5) 3:END"},
         {"term 0 without operand", {{0, -1}}, "0:= 1:END"},
         {"unknown codes read END", {{0, 64}, {7, 65}}, "0:= (k0) 1:END (k1) 2:END"},
         {"an operand past the reachable rows", {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 65}},
-         "0:= (k0) 1:AND (k0) 2:AND (k0) 3:AND (k0) 4:AND (k0) 5:AND (k0) 6:AND (k0) 7:AND (k0) 8:AND (k1) 9:END"},
+         "0:= (k0) 1:AND (k0) 2:AND (k0) 3:AND (k0) 4:AND (k0) 5:AND (k0) 6:AND (k0) 7:AND (k0) 8:AND (k1)"},
+        {"eight terms offer no ninth row", {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 65}},
+         "0:= (k0) 1:AND (k0) 2:AND (k0) 3:AND (k0) 4:AND (k0) 5:AND (k0) 6:AND (k0) 7:AND (k1)"},
+        {"terms 8..11 from a file show as read", {{0, 64}, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, {2, -1}, kNone, {130, 65}},
+         "0:= (k0) 1:END 9:OR 11:OR NOT (k1)"},
     };
     for (const ReopenCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,11 +223,25 @@ TEST_F(FunctionEditorTest, ABuiltFunctionStoresReopensAndStoresAgainUnchanged) {
 }
 
 TEST_F(FunctionEditorTest, StoredCodesSurviveAReopenAndStore) {
+    // Inputs whose names lead elsewhere: a second "B12" (reference 12), a feedback named
+    // like a key (reference 13), a deleted key that keeps its name.
+    AddFeedback(p, 2, 5, 4, "B12");
+    AddFeedback(p, 3, 5, 5, "k0");
+    p.Keys[2].name = "gone";
     const std::vector<ReopenCase> cases = {
         {"assign not", {{128, 64}}, ""},
         {"not in a later row from a file", {{0, 64}, {128, 0}}, ""},
         {"operator over an empty operand", {{0, 64}, {2, -1}}, ""},
+        {"an operator between two operands over nothing", {{0, 64}, {1, -1}, {2, 69}}, ""},
         {"every combining code", {{0, 64}, {1, 65}, {2, 0}, {129, 11}, {130, 382}}, ""},
+        {"a code the editor never makes", {{0, 64}, {7, 65}, {-3, 69}}, ""},
+        {"the second of two feedbacks of one name", {{0, 12}}, ""},
+        {"a feedback named like a key", {{0, 13}}, ""},
+        {"a deleted key", {{0, 66}}, ""},
+        {"a feedback reference to a free module entry", {{0, 40}}, ""},
+        {"a reference past the valid ones", {{0, 64}, {1, 400}}, ""},
+        {"terms 8..11 from a file", {{0, 64}, kNone, kNone, kNone, kNone, kNone, kNone, kNone, {1, 65}, {2, -1}, kNone, {130, 11}}, ""},
+        {"eight terms", {{0, 64}, {1, 65}, {2, 69}, {129, 0}, {130, 11}, {1, 382}, {2, 383}, {1, 64}}, ""},
     };
     for (const ReopenCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,16 +333,17 @@ TEST(OperatorCodeOfText, CaptionsGiveTheirCodes) {
 
 struct ClearCase {
     const char* what;
+    int opened;  // slot the editor is opened for
     std::string title;
     int cleared; // slot expected empty afterwards, -1 for none
 };
 
-TEST_F(FunctionEditorTest, ClearEmptiesTheLowestSlotCarryingTheTitle) {
+TEST_F(FunctionEditorTest, ClearEmptiesTheEditedSlot) {
     const std::vector<ClearCase> cases = {
-        {"the edited slot", "S1#F1", 9},
-        {"a shared title clears the lower slot", "S1#F0", 3},
-        {"a timer's title clears nothing", texts::Timer1Name(), -1},
-        {"a title nobody carries", "none", -1},
+        {"the edited slot", 9, "S1#F1", 9},
+        {"a shared title clears the edited one, not the lower", 8, "S1#F0", 8},
+        {"whatever title the box shows", 8, "none", 8},
+        {"a timer slot clears nothing", kTimer1Slot, texts::Timer1Name(), -1},
     };
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,7 +354,7 @@ TEST_F(FunctionEditorTest, ClearEmptiesTheLowestSlotCarryingTheTitle) {
         SetFunction(p, 8, {{0, 64}}, "S1#F0");
         SetFunction(p, 9, {{0, 65}, {1, 64}}, "S1#F1");
         const Project before = p;
-        e.OpenFunctionEditor(p, 8, FunctionOwner::Indicator, c.title);
+        e.OpenFunctionEditor(p, c.opened, FunctionOwner::Indicator, c.title);
         Click(1);
         e.ClearEditedFunction(p, views);
 
@@ -351,6 +373,50 @@ TEST_F(FunctionEditorTest, ClearEmptiesTheLowestSlotCarryingTheTitle) {
         EXPECT_EQ(views.calls, (std::vector<std::string>{"FunctionChanged Indicator " + c.title + " cleared",
                                                          "RefreshFunctionLists"}));
     }
+}
+
+TEST_F(FunctionEditorTest, AHiddenOperatorButtonStoresZero) {
+    // Ending the chain at row 1 hides row 2, whose button still reads "OR".
+    SetFunction(p, 6, {{0, 64}, {1, 65}, {2, 69}}, "S1#F6");
+    Open(6, "S1#F6");
+    Click(1, 4);
+    ASSERT_FALSE(e.Row(2).buttonVisible);
+    ASSERT_EQ(e.Row(2).operatorText, "OR");
+    e.StoreFunction(p, views);
+    const funcs& f = p.Funcs[6];
+    EXPECT_EQ(f.oper[1], 0);
+    EXPECT_EQ(f.oper[2], 0);
+    EXPECT_EQ(f.index[1], -1);
+    EXPECT_EQ(f.index[2], -1);
+    EXPECT_EQ(f.index[0], 64);
+}
+
+TEST_F(FunctionEditorTest, EditedRowsStoreWhatTheyShowAndTheRestAsOpened) {
+    AddFeedback(p, 2, 5, 4, "B12"); // a second B12: choosing the name takes the lower one
+    SetFunction(p, 6, {{0, 12}, {7, 65}, {1, 69}}, "S1#F6");
+    Open(6, "S1#F6");
+    Click(2);           // AND -> OR
+    Choose(1, "B12");   // row 1: a chosen name
+    e.StoreFunction(p, views);
+    const funcs& f = p.Funcs[6];
+    EXPECT_EQ(f.oper[0], 0);
+    EXPECT_EQ(f.index[0], 12);
+    EXPECT_EQ(f.oper[1], 7);  // its button was not touched
+    EXPECT_EQ(f.index[1], 0);
+    EXPECT_EQ(f.oper[2], 2);
+    EXPECT_EQ(f.index[2], 69);
+}
+
+TEST_F(FunctionEditorTest, AnOpenedFeedbackOperandFollowsItsModule) {
+    // Feedback B7 (address 5) moves from module 1 to module 0 while the editor is open.
+    SetFunction(p, 6, {{0, 11}}, "S1#F6");
+    Open(6, "S1#F6");
+    const FeedbackTable before = p.FeedBacks;
+    p.FeedBacks[0].used = false;
+    p.FeedbacksChanged(before);
+    ASSERT_EQ(p.FeedbackModules[0], 5);
+    e.StoreFunction(p, views);
+    EXPECT_EQ(p.Funcs[6].index[0], 3);
 }
 
 TEST_F(FunctionEditorTest, ClearBringsBackRowZeroOfAFunctionWithoutOperand) {

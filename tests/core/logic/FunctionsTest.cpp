@@ -127,5 +127,17 @@ TEST(FunctionUsers, FoundThroughNamesNotSlots) {
     EXPECT_EQ(FindFunction(p, "nothing"), -1);
 }
 
+TEST(FunctionUsers, TurnoutsOwnTheirOutputsToo) {
+    Project p;
+    AddTurnout(p, 4, 140, "W1");
+    p.Turnouts[4].fname[1] = "Left";
+    AddSignal(p, 5, 141, "W1"); // a signal of the same name and output name comes first
+    p.Signals[5].fname[0] = "Left";
+    SetFunction(p, 33, {{0, 64}}, "W1#Left");
+    EXPECT_EQ(FunctionUsers(p, 33), (std::vector<std::string>{"W1", "W1"}));
+    p.Signals[5].used = false;
+    EXPECT_EQ(FunctionUsers(p, 33), (std::vector<std::string>{"W1"}));
+}
+
 } // namespace
 } // namespace kiv

@@ -41,6 +41,14 @@ TEST(ImageDump, DecodesGroupsAndLedFunctions) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
+TEST(ImageDump, NamesTheSlotAFunctionOperandReads) {
+    Project p;
+    logictest::SetFunction(p, 0, {{0, kFuncRefBase + 200}, {129, kFuncRefBase + 130}});
+    const auto lines = DumpImage(ImageOf(p));
+    for (const char* line : {"    term 0: = function slot 200", "    term 1: AND NOT function slot 130"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
 TEST(ImageDump, ForeignBytesNeverReadOutsideTheImage) {
     EXPECT_TRUE(DumpImage(std::string(5119, '\0')).empty());
     for (char fill : {'\0', '\x7F', '\xFF', '\x17', '\x1F'}) {

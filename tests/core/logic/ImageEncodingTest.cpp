@@ -69,9 +69,9 @@ TEST(ImageEncoding, FeedbackOperandsNameTheirModuleByItsFbAdrPosition) {
     ASSERT_EQ(p.FeedbackRef(0), 1);
     ASSERT_EQ(p.FeedbackRef(1), 14);
     SetFunction(p, 0, {{0, 1}, {130, 14}, {1, 17}, {2, 40}});
-    // FB_ADR is 02 05: address 5 is position 1, address 2 position 0; references on
-    // module slots without a used feedback keep their value.
-    EXPECT_EQ(CodeOf(p, 0), (Bytes{0x04, 0x50, 0x09, 0x86, 0x11, 0x28}));
+    // FB_ADR is 02 05: address 5 is position 1, address 2 position 0; modules without a
+    // used feedback are not polled, and their inputs read position 7, which stays free.
+    EXPECT_EQ(CodeOf(p, 0), (Bytes{0x04, 0x50, 0x09, 0x86, 0x39, 0x38}));
 
     // In ascending registration nothing changes.
     Project q;
@@ -81,31 +81,62 @@ TEST(ImageEncoding, FeedbackOperandsNameTheirModuleByItsFbAdrPosition) {
     EXPECT_EQ(CodeOf(q, 0), (Bytes{0x02, 0x40, 0x09, 0x86}));
 }
 
-TEST(ImageEncoding, FeedbackModuleOutOfRangeKeepsTheReference) {
+TEST(ImageEncoding, FeedbackModuleOutOfRangeReadsTheFreePosition) {
     Project p;
     AddFeedback(p, 0, 40, 3, "Far"); // registered, but not a module the image lists
+    AddFeedback(p, 1, 4, 0, "Near"); // FB_ADR position 0
     SetFunction(p, 0, {{0, 3}});
-    EXPECT_EQ(CodeOf(p, 0), (Bytes{0x01, 0x00, 0x03}));
+    EXPECT_EQ(CodeOf(p, 0), (Bytes{0x01, 0x00, 0x3B}));
+}
+
+TEST(ImageEncoding, TermsThatDoNotDecideTheValueAreLeftOut) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Term> terms;
+        Bytes code;
+    };
+    const Case cases[] = {
+        {"a later = overwrites what came before", {{0, 64}, {2, 65}, {0, 66}, {129, 67}}, {0x02, 0x00, 0x42, 0xC3}},
+        {"a later =NOT too", {{0, 64}, {128, 65}}, {0x01, 0x00, 0xC1}},
+        {"codes that do nothing", {{7, 64}, {0, 65}, {-2, 66}, {2, 67}, {131, 68}}, {0x02, 0x40, 0x41, 0x43}},
+        {"an operand in term 8 behind a gap is not run",
+         {{0, 64}, {1, -1}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {2, 66}},
+         {0x07, 0x00, 0x40, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41}},
+        {"eight run operands keep terms 8..11 as zero bytes",
+         {{0, 64}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {1, 65}, {2, 66}, {2, 67}},
+         {0x0A, 0x00, 0x40, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x00, 0x00}},
+        {"a function operand left out needs no mark",
+         {{0, 64}, {1, 65}, {1, 65}, {1, 65}, {1, 382}, {0, 383}}, {0x81, 0x00, 0x7F}},
+        {"only codes that do nothing: no code", {{9, 64}, {-1, 65}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        SetFunction(p, 0, c.terms);
+        EXPECT_EQ(CodeOf(p, 0), c.code);
+        EXPECT_FALSE(EncodeFunction(p, 0, ModuleList::Of(p)).invalidIndex);
+    }
 }
 
 TEST(ImageEncoding, HandEditedValuesStayInsideTheImage) {
     Project p;
     AddKey(p, 0);
-    SetFunction(p, 0, {{999, 5000}, {-7, 64}, {129, 100000}, {2, 383}});
+    SetFunction(p, 0, {{999, 5000}, {-7, 64}, {129, 64}, {2, 383}, {1, 100000}});
     p.Indicators[0].used = true;
     p.Indicators[0].pair = {70, -5, 300, 2, -1, 8, 9, 10};
     LogLines lines;
     Compilation c;
     CheckAndBuild(p, lines.log, c);
-    EXPECT_FALSE(c.failed);
+    EXPECT_TRUE(c.failed); // the far function reference is refused; the image is built all the same
     const auto& b = c.image.bytes();
     // Six entries are not negative: the first six entries' low bytes are listed.
     EXPECT_EQ(Bytes(b.begin() + 280, b.begin() + 287), (Bytes{6, 70, 0xFB, 0x2C, 2, 0xFF, 8}));
+    // The unknown codes are left out; the far reference keeps its low seven bits.
     const int o = 280 + 7 + 63;
-    EXPECT_EQ(Bytes(b.begin() + o, b.begin() + o + 6), (Bytes{0xB4, 0x10, 0x08, 0x40, 0xA0, 0x7F}));
+    EXPECT_EQ(Bytes(b.begin() + o, b.begin() + o + 5), (Bytes{0x43, 0x40, 0xC0, 0x7F, 0x20}));
 
     Simulation sim;
-    EXPECT_EQ(EvaluateFunction(p, sim, 0), 1); // unknown codes keep the start value
+    EXPECT_EQ(EvaluateFunction(p, sim, 0), 0); // NOT key 0, OR timer 2 (0), AND nothing
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/logic/Functions.hpp"
 #include "core/model/KivError.hpp"
 #include "core/objects/FeedBack.hpp"
 #include "core/objects/FeedbackEditor.hpp"
@@ -81,25 +84,92 @@ TEST_F(FeedbackBox, RefusalsChangeNothing) {
     EXPECT_TRUE(Enter("again", "3")); // any of the eight is still fine
 }
 
-TEST_F(FeedbackBox, OneFeedbackMovedOverEightAddressesFillsTheModules) {
+TEST_F(FeedbackBox, TheModuleTableHoldsOnlyTheAddressesInUse) {
     ASSERT_TRUE(Enter("only", "0"));
-    for (int a = 1; a < 8; ++a) {
+    for (int a = 1; a < 12; ++a) {
         ASSERT_TRUE(box.Open(std::string("only")));
         box.AddressChanged(std::to_string(a));
-        ASSERT_TRUE(box.StoreFeedback());
+        ASSERT_TRUE(box.StoreFeedback()) << a;
     }
-    ASSERT_TRUE(box.Open(std::string("only")));
-    box.AddressChanged("8");
-    EXPECT_FALSE(box.StoreFeedback());
-    EXPECT_EQ(p.FeedBacks[0].adr, 7);
-    EXPECT_EQ(p.FirstFreeFeedback(), 1);
+    EXPECT_EQ(p.FeedbackModules, (ModuleTable{11, -1, -1, -1, -1, -1, -1, -1}));
+
+    // Eight addresses in use: a ninth is refused until one of them is free again.
+    for (int a = 0; a < 7; ++a) ASSERT_TRUE(Enter("F" + std::to_string(a), std::to_string(a)));
+    EXPECT_FALSE(Enter("ninth", "20"));
+    EXPECT_EQ(views.messages.back(), "Too many Feedback adresses!");
+    box.Delete(std::string("F3"));
+    EXPECT_TRUE(Enter("ninth", "20"));
+    EXPECT_EQ(p.FeedbackModules, ModulesOf(p.FeedBacks));
 }
 
-TEST_F(FeedbackBox, FullTableIsRefusedButTheAddressStaysRegistered) {
+TEST_F(FeedbackBox, NoFreeSlotRegistersNothing) {
     for (auto& f : p.FeedBacks) f = fb{1, "x", 0, true};
     EXPECT_FALSE(Enter("extra", "9"));
     EXPECT_EQ(views.messages, Names{"No free feedback slot!"});
-    EXPECT_EQ(p.FeedbackModules[0], 9);
+    EXPECT_EQ(p.FeedbackModules[0], -1);
+}
+
+struct ModuleEditCase {
+    const char* what;
+    std::function<void(FeedbackBox&)> edit;
+    int ref;            // the function's operand afterwards
+    const char* shows;  // the name it shows
+};
+
+// A at address 7 (module 0), B at address 3 bit 0 (module 1, reference 8), C at address 3
+// bit 1 (reference 9); the function of slot 0 is "= B AND C".
+TEST_F(FeedbackBox, FeedbackOperandsFollowTheModuleTableThroughEdits) {
+    const std::vector<ModuleEditCase> cases = {
+        {"deleting A moves B to module 0", [](FeedbackBox& t) { t.box.Delete(std::string("A")); }, 0, "B"},
+        {"renaming B keeps the input", [](FeedbackBox& t) {
+             ASSERT_TRUE(t.box.Open(std::string("B")));
+             t.box.NameChanged("B2");
+             ASSERT_TRUE(t.box.StoreFeedback());
+         }, 8, "B2"},
+        {"a new address in a lower slot goes first", [](FeedbackBox& t) {
+             t.box.Delete(std::string("A"));
+             ASSERT_TRUE(t.Enter("D", "9")); // slot 0, module 0 from now on
+         }, 8, "B"},
+        {"deleting B's last feedback clears the operand", [](FeedbackBox& t) { t.box.Delete(std::string("B")); }, -1, ""},
+        {"moving B away clears the operand", [](FeedbackBox& t) {
+             ASSERT_TRUE(t.box.Open(std::string("B")));
+             t.box.AddressChanged("4");
+             ASSERT_TRUE(t.box.StoreFeedback());
+         }, -1, ""},
+    };
+    for (const ModuleEditCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        p = Project{};
+        ASSERT_TRUE(Enter("A", "7"));
+        ASSERT_TRUE(Enter("B", "3"));
+        box.BitClicked(1);
+        ASSERT_TRUE(Enter("C", "3"));
+        box.BitClicked(0);
+        funcs& f = p.Funcs[0];
+        f.used = true;
+        f.index[0] = 8;
+        f.oper[1] = 1;
+        f.index[1] = 9;
+        c.edit(*this);
+        EXPECT_EQ(p.FeedbackModules, ModulesOf(p.FeedBacks));
+        EXPECT_EQ(f.index[0], c.ref);
+        EXPECT_EQ(OperandName(p, f.index[0]), c.shows);
+        EXPECT_EQ(OperandName(p, f.index[1]), "C"); // C is never touched
+        EXPECT_EQ(f.oper[1], 1);
+    }
+}
+
+TEST_F(FeedbackBox, AnOperandThatNamedNothingKeepsItsInput) {
+    // Bit 5 of address 3 has no feedback (a file can hold such an operand); an edit of
+    // another feedback leaves it pointing at that input.
+    ASSERT_TRUE(Enter("A", "7"));
+    ASSERT_TRUE(Enter("B", "3"));
+    p.Funcs[0].used = true;
+    p.Funcs[0].index[0] = 8 + 5;
+    box.Delete(std::string("A"));
+    EXPECT_EQ(p.Funcs[0].index[0], 5);
+    // The timers' placeholder operand is no feedback.
+    EXPECT_EQ(p.Funcs[kTimer1Slot].index[0], 0);
 }
 
 TEST_F(FeedbackBox, OpenShowsTheLowerOfTwoAlikeAndDecimalAddress) {

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
@@ -31,6 +33,21 @@ void AddObjects(WindowFixture& f) {
     p.Signals[0].fname[0] = "Red";
     f.ctx().views.RefreshFeedbackLists();
     f.ctx().views.RefreshKeyLists();
+}
+
+// Makes `slot` a used function named `name` with these (operator, operand) terms, as a
+// file can hold it; the other terms stay empty.
+kiv::funcs& DefineFunction(WindowFixture& f, int slot, const char* name, const std::vector<std::pair<int, int>>& terms) {
+    kiv::funcs& fn = f.ctx().project.Funcs[slot];
+    fn.used = true;
+    fn.name = name;
+    fn.oper.fill(0);
+    fn.index.fill(-1);
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        fn.oper[k] = terms[k].first;
+        fn.index[k] = terms[k].second;
+    }
+    return fn;
 }
 
 QPushButton* OperatorButton(WindowFixture& f, int r) {
@@ -202,12 +219,7 @@ private slots:
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
-        kiv::funcs& fn = f.ctx().project.Funcs[3];
-        fn.used = true;
-        fn.name = "S1#F3";
-        fn.index[0] = -1;
-        fn.oper[1] = 1;
-        fn.index[1] = 64 + 5;
+        kiv::funcs& fn = DefineFunction(f, 3, "S1#F3", {{0, -1}, {1, 64 + 5}});
         f.ctx().views.OpenFunctionEditor(3, FunctionOwner::Signal, "S1#F3");
         QCOMPARE(Shown(f), QString("0:= 1:AND (k5) 2:END"));
         f.click("Button2");
@@ -215,6 +227,69 @@ private slots:
         QCOMPARE(fn.index[1], -1);
         QVERIFY(!f.find<QGroupBox>("FunctionBox")->isVisible());
         QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
+    }
+
+    void aReopenedFunctionIsStoredUnchangedAndKeepsItsOperators() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        // "= k5 / AND (nothing) / OR B12"
+        kiv::funcs& fn = DefineFunction(f, 0, "S1#Red", {{0, 64 + 5}, {1, -1}, {2, 0}});
+        const kiv::funcs before = fn;
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        QCOMPARE(Shown(f), QString("0:= (k5) 1:AND 2:OR (B12) 3:END"));
+        f.click("Fn_set");
+        QCOMPARE(fn.oper, before.oper);
+        QCOMPARE(fn.index, before.index);
+
+        // The OR can be clicked on as any other operator.
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        ClickButton(f, 2);
+        QCOMPARE(Shown(f), QString("0:= (k5) 1:AND 2:AND NOT (B12) 3:END"));
+        f.click("Fn_set");
+        QCOMPARE(fn.oper[2], 129);
+        QCOMPARE(fn.index[2], 0);
+    }
+
+    void noRowIsOfferedPastRowSeven() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        const std::pair<int, int> orK5{2, 64 + 5};
+        kiv::funcs& fn = DefineFunction(f, 4, "S1#F4", {{0, 64 + 5}, orK5, orK5, orK5, orK5, orK5, orK5, orK5});
+        f.ctx().views.OpenFunctionEditor(4, FunctionOwner::Signal, "S1#F4");
+        QVERIFY(!OperatorButton(f, 7)->isHidden());
+        QVERIFY(OperatorButton(f, 8)->isHidden());
+        QVERIFY(OperandLabel(f, 8)->isHidden());
+
+        // Terms 8..11 that a file holds are shown as read and stored again as read.
+        fn.index[9] = 0;
+        fn.oper[9] = 130;
+        const kiv::funcs before = fn;
+        f.ctx().views.OpenFunctionEditor(4, FunctionOwner::Signal, "S1#F4");
+        QVERIFY(OperatorButton(f, 8)->isHidden());
+        QCOMPARE(OperatorButton(f, 9)->text(), QString("OR NOT"));
+        QCOMPARE(OperandLabel(f, 9)->text(), QString("B12"));
+        QVERIFY(OperatorButton(f, 10)->isHidden());
+        f.click("Fn_set");
+        QCOMPARE(fn.oper, before.oper);
+        QCOMPARE(fn.index, before.index);
+    }
+
+    void clearEmptiesTheEditedOutputNotAnotherOfTheSameTitle() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        AddObjects(f);
+        kiv::Project& p = f.ctx().project;
+        for (const int slot : {3, 8}) DefineFunction(f, slot, "S1#Red", {{0, 64 + 5}});
+        f.ctx().views.OpenFunctionEditor(8, FunctionOwner::Signal, "S1#Red");
+        f.click("Button2");
+        QVERIFY(!p.Funcs[8].used);
+        QVERIFY(p.Funcs[3].used);
+        QCOMPARE(p.Funcs[3].index[0], 64 + 5);
     }
 
     void functionInfoShowsATimerAndClosesOnAClick() {

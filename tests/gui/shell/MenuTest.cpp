@@ -69,7 +69,8 @@ private slots:
             {"Options1", "Options",
              {{"ProgramSettings1", "Program Settings", false, true, false},
               {"CommunicationSettings1", "Communication Settings", false, true, true},
-              {"Aspects1", "Aspects", false, true, false}}},
+              {"Aspects1", "Aspects", false, true, false},
+              {"VirtualController1", "Virtual Controller", false, false, false}}},
             {"ProgramSettings1", "Program Settings", {{"Language1", "Language", false, true, false}}},
         };
         WindowFixture f;

@@ -1,0 +1,84 @@
+// kivc simulate: runs a scenario against a project's logic, by the PC evaluation or, with
+// --image, by the controller's reading of the compiled image.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+#include "cli/Cli.hpp"
+#include "core/logic/Compiler.hpp"
+#include "core/logic/LogicRun.hpp"
+#include "core/logic/Scenario.hpp"
+#include "core/model/Cp1251.hpp"
+#include "core/model/FileIO.hpp"
+#include "core/model/Project.hpp"
+#include "core/model/Views.hpp"
+
+namespace kiv::cli {
+namespace {
+
+// A log that keeps quiet except for its red lines, which say why a project is refused.
+class ErrorLines {
+public:
+    ErrorLines() {
+        log.OnLine([this](const std::string& text, LogColour colour) {
+            if (colour == LogColour::Red) lines.push_back(text);
+        });
+    }
+    int FailWithThem(const std::string& why) const {
+        for (const std::string& line : lines) Fail(line);
+        Fail(why);
+        return 2;
+    }
+    MessageLog log{[] { return std::string(); }};
+    std::vector<std::string> lines;
+};
+
+int Usage() {
+    std::cerr << "usage: kivc simulate PROJECT SCENARIO [--image]\n";
+    return 2;
+}
+
+} // namespace
+
+int Simulate(const Args& args) {
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--image")) return Usage();
+    const std::string& projectPath = args[0];
+    const std::string& scenarioPath = args[1];
+    const bool image = args.size() == 3;
+    return Guarded([&] {
+        Project p;
+        Views noWindow;
+        ErrorLines load;
+        if (!LoadProject(p, projectPath, load.log, noWindow)) return load.FailWithThem("the project could not be loaded");
+
+        std::ifstream in(scenarioPath, std::ios::binary);
+        if (!in) {
+            std::cerr << "kivc: cannot read " << scenarioPath << '\n';
+            return 2;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Scenario scenario;
+        ScenarioError error;
+        if (!ReadScenario(p, text, scenario, error)) {
+            std::cerr << scenarioPath << ':' << error.line << ": " << error.reason << '\n';
+            return 2;
+        }
+
+        std::optional<LogicRun> run;
+        if (image) {
+            ErrorLines build;
+            Compilation c;
+            CheckAndBuild(p, build.log, c);
+            if (c.failed) return build.FailWithThem("the project does not compile");
+            run.emplace(p, c.image.bytes());
+        } else {
+            run.emplace(p);
+        }
+        const int failed =
+            RunScenario(p, scenario, *run, scenarioPath, [](const std::string& line) { std::cout << line << '\n'; });
+        return failed == 0 ? 0 : 1;
+    });
+}
+
+} // namespace kiv::cli

@@ -1,0 +1,48 @@
+// The "Virtual Controller" box: the simulated controller seen from inside, its inputs
+// set by clicks and its outputs as its own program leaves them. It is not the panel's
+// simulation on the PC; it shows what the controller runs. Its menu entry works only
+// while the port "SIM" is open.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QGroupBox;
+class QTimer;
+
+namespace kiv {
+class ComLink;
+class VirtualController;
+} // namespace kiv
+
+namespace kiv::gui {
+
+struct AppContext;
+class ControllerView;
+
+class VirtualControllerBox final : public QObject {
+public:
+    static constexpr int kRedrawMs = 250; // the controller's own tick
+
+    VirtualControllerBox(AppContext& ctx, QGroupBox* box, VirtualController& simulator, const ComLink& link);
+
+    // The open port changed: the menu entry is enabled only for "SIM", and the box goes
+    // away with it.
+    void PortChanged();
+    // Brings the controller's program up to the clock and, while the box is visible,
+    // shows its inputs and outputs; the redraw timer runs it while "SIM" is open.
+    void Redraw();
+
+    ControllerView* View() const { return view_; }
+
+private:
+    AppContext& ctx_;
+    QGroupBox* box_;
+    VirtualController& simulator_;
+    const ComLink& link_;
+    ControllerView* view_;
+    QAction* menuEntry_;
+    QTimer* timer_;
+};
+
+} // namespace kiv::gui

@@ -1,0 +1,203 @@
+// The software controller in the window: its menu entry follows the port "SIM", the RAM
+// input grid sets its inputs only while it is the open port, and the Virtual Controller
+// box shows the uploaded program's LEDs answering a click on a key input. The link runs
+// on a manual clock, so uploads take no time and program ticks come when the test says.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/link/ManualClock.hpp"
+#include "core/link/RamView.hpp"
+#include "core/logic/Evaluation.hpp"
+#include "core/panel/PanelSimulation.hpp"
+#include "gui/link/ControllerView.hpp"
+#include "gui/link/LinkBoxes.hpp"
+#include "gui/link/VirtualControllerBox.hpp"
+#include "gui/support/Window.hpp"
+#include "qtio/Text.hpp"
+
+using kiv::gui::ControllerView;
+using kiv::test::WindowFixture;
+
+namespace {
+
+const char* const kSimSettings = "[SETTINGS]\r\nCOM=SIM\r\nLANG=\r\n[END]\r\n";
+
+kiv::gui::LinkBoxes& Link(WindowFixture& f) { return *f.find<kiv::gui::LinkBoxes>("LinkBoxes"); }
+
+// Picks a listed port, or types a name that no port has.
+void ChoosePort(WindowFixture& f, const QString& name) {
+    auto* combo = f.find<QComboBox>("ComboBox2");
+    const int listed = combo->findText(name);
+    if (listed >= 0) {
+        emit combo->activated(listed);
+        return;
+    }
+    combo->setEditText(name);
+    QTest::keyClick(combo, Qt::Key_Return); // Enter, as the user presses it
+}
+
+QPoint CellCentre(QTableWidget* grid, int row, int column) {
+    return grid->visualItemRect(grid->item(row, column)).center();
+}
+
+void ClickCell(QTableWidget* grid, int row, int column) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, row, column));
+}
+
+QString Hint(WindowFixture& f) { return f.find<QLabel>("HintLabel")->text(); }
+
+// A key of the project and an LED that the key alone lights and keeps lit, found with
+// the panel's simulation on the PC.
+struct KeyAndLed {
+    int key = -1;
+    int led = -1;
+};
+
+KeyAndLed SteadyLedOfAKey(kiv::Project& p) {
+    const auto run = [&p](int keyNumber) {
+        kiv::Simulation sim;
+        kiv::StartSimulation(sim);
+        if (keyNumber >= 0) sim.KeyStates[keyNumber] = 1;
+        std::array<int, kiv::kLedSlots> litEveryTick;
+        litEveryTick.fill(1);
+        for (int t = 0; t < 6; ++t) {
+            kiv::SimulationTick(p, sim);
+            for (int j = 0; j < kiv::kLedSlots; ++j) litEveryTick[j] &= sim.FunctionResults[kiv::kLedFuncBase + j];
+        }
+        return litEveryTick;
+    };
+    const auto idle = run(-1);
+    for (const kiv::kbd& key : p.Keys) {
+        if (!key.used) continue;
+        const auto pressed = run(key.adr);
+        for (int j = 0; j < kiv::kLedSlots; ++j)
+            if (pressed[j] && !idle[j]) return {key.adr, j};
+    }
+    return {};
+}
+
+QColor LampColour(ControllerView* view, ControllerView::Cell cell) {
+    return view->grab().toImage().pixelColor(ControllerView::LampRect(cell).center());
+}
+
+} // namespace
+
+class VirtualControllerBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theMenuEntryWorksOnlyWhileSimIsOpen() {
+        WindowFixture f;
+        auto* entry = f.find<QAction>("VirtualController1");
+        auto* box = f.find<QGroupBox>("VirtualControllerBox");
+        QVERIFY(!entry->isEnabled());
+        QCOMPARE(entry->text(), QString("Virtual Controller"));
+        QCOMPARE(box->title(), QString("Virtual Controller"));
+
+        ChoosePort(f, "SIM");
+        QVERIFY(entry->isEnabled());
+        f.trigger("VirtualController1");
+        QVERIFY(!box->isHidden());
+
+        // Another port takes the simulated controller's place: the entry and the box go.
+        ChoosePort(f, "no-such-port");
+        QVERIFY(!entry->isEnabled());
+        QVERIFY(box->isHidden());
+    }
+
+    void theRememberedSimEnablesTheEntryAtStart() {
+        WindowFixture f(kSimSettings);
+        QVERIFY(f.find<QAction>("VirtualController1")->isEnabled());
+    }
+
+    void inputCellsSetTheSimulatorsInputsOnlyWhileSimIsOpen() {
+        WindowFixture f(kSimSettings);
+        f.trigger("ViewRAM1");
+        auto* data = f.find<QTableWidget>("RAM_DATA");
+        auto& sim = Link(f).Simulator();
+
+        const struct {
+            int row, column, byte, bit;
+        } cells[] = {{1, 1, 0, 7}, {9, 8, 8, 0}, {16, 3, 15, 5}};
+        for (const auto& c : cells) {
+            ClickCell(data, c.row, c.column);
+            QCOMPARE(int(sim.InputByte(c.byte)), 1 << c.bit);
+            QCOMPARE(data->item(c.row, c.column)->text(), QString()); // not read yet
+        }
+        f.click("RAM_Refresh");
+        for (const auto& c : cells) QCOMPARE(data->item(c.row, c.column)->text(), QString("1"));
+        ClickCell(data, 9, 8);
+        QCOMPARE(int(sim.InputByte(8)), 0);
+        ClickCell(data, 0, 3); // a label cell
+        ClickCell(data, 5, 0);
+        for (int i = 0; i < 16; ++i) QCOMPARE(int(sim.InputByte(i)), i == 0 ? 0x80 : i == 15 ? 0x20 : 0);
+
+        QMouseEvent move(QEvent::MouseMove, QPointF(CellCentre(data, 3, 2)), QPointF(), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(data->viewport(), &move);
+        QCOMPARE(Hint(f), QString(kiv::kSimulatorInputHint));
+
+        // With another port the grid is read-only again and the hint names feedbacks.
+        ChoosePort(f, "no-such-port");
+        ClickCell(data, 2, 2);
+        QCOMPARE(int(sim.InputByte(1)), 0);
+        QCoreApplication::sendEvent(data->viewport(), &move);
+        QCOMPARE(Hint(f), QString());
+    }
+
+    void aKeyInputLightsTheLedItsUploadedProgramDrives() {
+        WindowFixture f(kSimSettings);
+        const QString station = f.path("Station.kiv");
+        QVERIFY(QFile::copy(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Station.kiv",
+                            station));
+        f.dialogAnswers.push_back(station);
+        f.trigger("Open1");
+        const KeyAndLed pair = SteadyLedOfAKey(f.ctx().project);
+        QVERIFY(pair.key >= 0);
+        f.trigger("Compile1");
+        f.trigger("Upload1");
+        QVERIFY(Link(f).Simulator().Running());
+
+        f.trigger("VirtualController1");
+        auto* view = f.find<ControllerView>("VirtualControllerView");
+        auto& clock = static_cast<kiv::ManualClock&>(*f.ctx().linkClock);
+        auto* timer = f.find<QTimer>("VCTimer");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 250);
+        auto* controller = f.find<kiv::gui::VirtualControllerBox>("VirtualControllerBox_Controller");
+        const auto ticks = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                clock.Advance(250);
+                controller->Redraw(); // what each timeout does
+            }
+        };
+        ticks(6);
+        const ControllerView::Cell key{ControllerView::Section::Keys, pair.key};
+        const ControllerView::Cell led{ControllerView::Section::Leds, pair.led};
+        const QColor dark = LampColour(view, led);
+        QVERIFY(!view->Shown().Led(pair.led));
+        QCOMPARE(LampColour(view, key), dark);
+
+        QTest::mouseClick(view, Qt::LeftButton, {}, ControllerView::LampRect(key).center());
+        QVERIFY(view->Shown().Input(8 + pair.key / 8, pair.key % 8));
+        QVERIFY(LampColour(view, key) != dark);
+        ticks(2);
+        QVERIFY(view->Shown().Led(pair.led));
+        QVERIFY(LampColour(view, led) != dark);
+
+        // The names are the project's, and the hint line shows them.
+        QMouseEvent move(QEvent::MouseMove, QPointF(ControllerView::LampRect(led).center()), QPointF(), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QCOMPARE(kiv::qt::ToCp1251(Hint(f)), f.ctx().project.Indicators[pair.led].name);
+    }
+};
+
+QTEST_MAIN(VirtualControllerBoxTest)
+#include "VirtualControllerBoxTest.moc"
