@@ -2,8 +2,9 @@
 // Cyrillic names: the largest file the program can write.
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/Project.hpp"
+#include "core/model/ProjectCommands.hpp"
 #include "core/shell/MessageLog.hpp"
 
 #include <benchmark/benchmark.h>
@@ -82,11 +83,23 @@ void BM_SaveFullProjectToFile(benchmark::State& state) {
     const Project p = FullProject();
     MessageLog log = QuietLog();
     const std::string path = BenchFile();
+    // Each save also keeps the previous file as a backup and waits for both on the disk.
     for (auto _ : state)
         SaveProject(p, path, log);
     std::filesystem::remove(path);
+    std::filesystem::remove(path + ".bak");
 }
 BENCHMARK(BM_SaveFullProjectToFile)->Unit(benchmark::kMicrosecond);
+
+// What Exit, New and Open pay to learn whether there is anything to ask about.
+void BM_ChangedCheckOfFullProject(benchmark::State& state) {
+    const Project p = FullProject();
+    SavedState saved;
+    saved.Mark(p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(saved.Changed(p));
+}
+BENCHMARK(BM_ChangedCheckOfFullProject)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullProjectFromText(benchmark::State& state) {
     const std::string text = ProjectText(FullProject());

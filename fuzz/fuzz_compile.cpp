@@ -12,6 +12,7 @@
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/ImageDump.hpp"
 #include "core/model/FileIO.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/model/KivError.hpp"
 #include "core/model/Project.hpp"

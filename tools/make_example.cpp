@@ -234,8 +234,8 @@ int main(int argc, char** argv) {
         AddIndicators(p, views);
         DrawFrontPanel(p);
 
-        kiv::MessageLog log([] { return std::string(); });
-        kiv::SaveProject(p, argv[1], log);
+        // Written as a plain replacement: regenerating the shipped file keeps no backup of it.
+        kiv::WriteFileAtomically(argv[1], kiv::ProjectText(p));
     } catch (const KivError& e) {
         std::fprintf(stderr, "make_example: %s\n", e.what());
         return 1;

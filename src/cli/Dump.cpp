@@ -4,7 +4,7 @@
 #include "cli/Cli.hpp"
 #include "core/logic/ControllerImage.hpp"
 #include "core/logic/ImageDump.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 
 namespace kiv::cli {
 

@@ -1,8 +1,6 @@
 // kivc simulate: runs a scenario against a project's logic, by the PC evaluation or, with
 // --image, by the controller's reading of the compiled image.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "cli/Cli.hpp"
@@ -10,6 +8,7 @@
 #include "core/logic/LogicRun.hpp"
 #include "core/logic/Scenario.hpp"
 #include "core/model/Cp1251.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileIO.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
@@ -52,12 +51,8 @@ int Simulate(const Args& args) {
         ErrorLines load;
         if (!LoadProject(p, projectPath, load.log, noWindow)) return load.FailWithThem("the project could not be loaded");
 
-        std::ifstream in(scenarioPath, std::ios::binary);
-        if (!in) {
-            std::cerr << "kivc: cannot read " << scenarioPath << '\n';
-            return 2;
-        }
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Read like every other file: a pipe or a huge file is refused, not waited on.
+        const std::string text = ReadWholeFile(scenarioPath);
         Scenario scenario;
         ScenarioError error;
         if (!ReadScenario(p, text, scenario, error)) {

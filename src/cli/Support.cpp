@@ -1,4 +1,5 @@
 #include <iostream>
+#include <new>
 
 #include "cli/Cli.hpp"
 #include "core/model/Cp1251.hpp"
@@ -25,6 +26,9 @@ int Guarded(const std::function<int()>& body) {
         return body();
     } catch (const KivError& e) {
         Fail(e.text());
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fail(kOutOfMemory);
         return 2;
     }
 }

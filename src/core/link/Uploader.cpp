@@ -1,10 +1,10 @@
 #include "core/link/Uploader.hpp"
 
-#include <fstream>
 #include <optional>
 
 #include "core/link/ComLink.hpp"
 #include "core/model/Cp1251.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
 
@@ -17,11 +17,14 @@ std::string Be16(std::uint16_t value) {
 
 // The first 5120 bytes of the file; nothing when it cannot be opened or is shorter.
 std::optional<std::string> ReadImage(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string image(Uploader::kImageSize, '\0');
-    in.read(image.data(), Uploader::kImageSize);
-    if (in.gcount() != Uploader::kImageSize) return std::nullopt;
+    std::string image;
+    try {
+        image = ReadWholeFile(path);
+    } catch (const KivError&) {
+        return std::nullopt;
+    }
+    if (image.size() < static_cast<std::size_t>(Uploader::kImageSize)) return std::nullopt;
+    image.resize(Uploader::kImageSize);
     return image;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/Functions.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 
 namespace kiv {

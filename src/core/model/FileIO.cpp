@@ -1,14 +1,17 @@
 #include "core/model/FileIO.hpp"
 
 #include "core/model/Cp1251.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/ProjectReader.hpp"
 
 namespace kiv {
 
-void SaveProject(const Project& p, const std::string& path, MessageLog& log) {
+void SaveProject(const Project& p, const std::string& path, MessageLog& log, const WriteSteps& steps) {
     log.AddLog("Saving to " + Cp1251(path), LogColour::Green);
-    WriteFileAtomically(path, ProjectText(p));
+    const std::string text = ProjectText(p);
+    const std::string backup = KeepBackup(path, steps);
+    if (!backup.empty()) log.AddLog("Previous file kept as " + Cp1251(backup), LogColour::Black);
+    WriteFileAtomically(path, text, steps);
 }
 
 bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path, MessageLog& log,
@@ -20,7 +23,14 @@ bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path
 bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
     // The line comes first, so it stands in the log even when the file cannot be read.
     log.AddLog("Loading project " + Cp1251(path), LogColour::Green);
-    const std::string bytes = ReadWholeFile(path);
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const FileTooLarge& e) {
+        // Larger than any project can be: a load that stops, like a damaged file.
+        log.AddLog(e.text(), LogColour::Red);
+        return false;
+    }
     return ProjectReader(p, bytes, log, views).Read();
 }
 

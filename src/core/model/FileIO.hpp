@@ -2,6 +2,7 @@
 // saved table written in slot order so that a record's position is its slot.
 #pragma once
 
+#include "core/model/FileAccess.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
@@ -14,10 +15,11 @@ namespace kiv {
 // The whole file as the writer lays it out (3524 lines right after New).
 std::string ProjectText(const Project& p);
 
-// Logs "Saving to <path>" in green, then writes the file through a temporary file that
-// is renamed over `path`: a failed write throws KivError with the platform's error and
-// leaves an old file of that name whole. `path` is a file-system (UTF-8) path.
-void SaveProject(const Project& p, const std::string& path, MessageLog& log);
+// Logs "Saving to <path>" in green; an existing file of that name is first kept as
+// <path>.bak (logged in black), then replaced through WriteFileAtomically: a failed write
+// throws KivError with the platform's error and leaves the old file whole. `path` is a
+// file-system (UTF-8) path; `steps` are taken over by tests that simulate a full disk.
+void SaveProject(const Project& p, const std::string& path, MessageLog& log, const WriteSteps& steps = {});
 
 // Reads a project from bytes already taken from a file, after logging
 // "Loading project <path>" in green. True when every section was read (the caption then
@@ -28,7 +30,8 @@ bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path
                      Views& views);
 
 // Logs "Loading project <path>", reads the file and runs the reader above. A file that
-// cannot be read throws KivError ("File not found" when missing) and changes nothing.
+// cannot be read throws KivError ("File not found" when missing) and changes nothing; a
+// file larger than kMaxReadBytes is refused with a red line before it is read (false).
 bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views);
 
 } // namespace kiv

@@ -14,6 +14,10 @@ public:
     std::string text() const { return what(); }
 };
 
+// What an operation that ran out of memory ends with, in the window and on the command
+// line alike: the failure is reported and the program goes on.
+inline constexpr const char* kOutOfMemory = "Cannot allocate memory";
+
 // The conversion error of a text that is not a whole number.
 KivError NotAnInteger(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/model/NameText.hpp"
+#include "core/model/ShownName.hpp"
 
 namespace kiv {
 
@@ -28,6 +29,26 @@ bool ConfirmProjectName(Project& p, const std::string& text, Views& views) {
 
 void SaveProjectCommand(const Project& p, MessageLog& log) {
     SaveProject(p, ProjectFileName(p.ProjectName, ".kiv"), log);
+}
+
+std::string SaveChangesQuestion(const std::string& projectName) {
+    return "Save changes to \"" + ShownName(projectName) + "\"?";
+}
+
+bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
+                       const std::function<SaveAnswer(const std::string& question)>& ask) {
+    if (!saved.Changed(p)) return true;
+    switch (ask(SaveChangesQuestion(p.ProjectName))) {
+    case SaveAnswer::Yes:
+        SaveProjectCommand(p, log);
+        saved.Mark(p);
+        return true;
+    case SaveAnswer::No:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace kiv

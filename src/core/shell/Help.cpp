@@ -1,6 +1,6 @@
 #include "core/shell/Help.hpp"
 
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/shell/Language.hpp"
 
 namespace kiv {

@@ -1,6 +1,6 @@
 #include "core/shell/Language.hpp"
 
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "core/shell/Settings.hpp"
 
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/KeyValue.hpp"
 #include "core/model/TextLines.hpp"
 

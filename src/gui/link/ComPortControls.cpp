@@ -30,6 +30,8 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
 
     c.BitBtn1 = Place(new QPushButton(box), "BitBtn1", {160, 46, 73, 25});
     c.BitBtn1->setIcon(ResetPicture());
+    c.BitBtn1->setToolTip("Reset controller"); // the button shows only a picture
+    c.BitBtn1->setAccessibleName("Reset controller");
 
     MakeLabel(box, "Label1", "Address:", {8, 82, 44, 13});
     c.Edit1 = MakeEdit(box, "Edit1", "129", {54, 81, 33, 15});

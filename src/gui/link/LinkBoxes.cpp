@@ -116,18 +116,21 @@ void LinkBoxes::WireRam() {
         if (!pressMovedCurrent_) ToggleOutput(row, column);
         pressMovedCurrent_ = false;
     });
-    outs->viewport()->installEventFilter(this);
+    outsViewport_ = outs->viewport();
+    dataViewport_ = ramControls_.RAM_DATA->viewport();
+    outsViewport_->installEventFilter(this);
     connect(ramControls_.RAM_DATA, &QTableWidget::cellPressed, this,
             [this](int row, int column) { ToggleSimulatorInput(row, column); });
-    ramControls_.RAM_DATA->viewport()->setMouseTracking(true);
-    ramControls_.RAM_DATA->viewport()->installEventFilter(this);
+    dataViewport_->setMouseTracking(true);
+    dataViewport_->installEventFilter(this);
     ShowRam(ramControls_, ram_);
 }
 
 bool LinkBoxes::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ramControls_.RAM_OUTS->viewport() && event->type() == QEvent::MouseButtonPress)
-        pressMovedCurrent_ = false;
-    if (watched == ramControls_.RAM_DATA->viewport() && event->type() == QEvent::MouseMove) {
+    // Only the remembered viewports are compared, never reached through the grids: the
+    // filter also sees the events of the window's close, while the grids are destroyed.
+    if (watched == outsViewport_ && event->type() == QEvent::MouseButtonPress) pressMovedCurrent_ = false;
+    if (watched == dataViewport_ && event->type() == QEvent::MouseMove) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         ctx_.views.SetHint(RamHint(ctx_.project, at.x(), at.y(), SimulatorIsOpen(link_)));
     }

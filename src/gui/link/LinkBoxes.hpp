@@ -18,6 +18,7 @@
 class QGroupBox;
 class QProgressBar;
 class QTimer;
+class QWidget;
 
 namespace kiv::gui {
 
@@ -64,6 +65,9 @@ private:
     QTimer* refTimer_ = nullptr;
     QGroupBox* uploadBox_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    // The grids' viewports the event filter watches, for comparison only.
+    QWidget* outsViewport_ = nullptr;
+    QWidget* dataViewport_ = nullptr;
     // A mouse press on the output grid that already moved the current cell has toggled
     // it; the press itself must not toggle it back.
     bool pressMovedCurrent_ = false;

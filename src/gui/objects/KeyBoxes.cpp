@@ -43,12 +43,12 @@ void KeyBoxes::BuildEditor() {
             [this](const QString& text) { editor_.NameChanged(qt::ToCp1251(text)); });
     MakeLabel(KeyBox, "Label19", "ID (Byte):", {8, 46, 64, 13});
     Key_byte = MakeEdit(KeyBox, "Key_byte", "0", {80, 42, 89, 21});
-    Key_byte->setReadOnly(true);
+    MakeReadOnly(Key_byte);
     connect(Key_byte, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.ByteChanged(qt::ToCp1251(text)); });
     MakeLabel(KeyBox, "Label20", "ID (Bit):", {8, 70, 64, 13});
     Key_bit = MakeEdit(KeyBox, "Key_bit", "0", {80, 66, 89, 21});
-    Key_bit->setReadOnly(true);
+    MakeReadOnly(Key_bit);
     connect(Key_bit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.BitChanged(qt::ToCp1251(text)); });
     auto* ok = MakeButton(KeyBox, "Button14", "OK", {51, 92, 75, 25});

@@ -23,7 +23,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     // user's too. Showing the editor's own value back changes nothing.
     connect(sig_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.SignalNameChanged(qt::ToCp1251(text)); });
-    connect(sig_name, &QLineEdit::returnPressed, this, [this] { editor_.SignalNameEnter(); });
+    OnEnter(sig_name, this, [this] { editor_.SignalNameEnter(); });
 
     MakeLabel(SignalBox, "Label2", "DCC Address:", {8, 46, 76, 13});
     Signal_address = MakeEdit(SignalBox, "Signal_address", "128", {88, 42, 65, 21});

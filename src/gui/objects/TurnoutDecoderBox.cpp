@@ -22,7 +22,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     // user's too. Showing the editor's own value back changes nothing.
     connect(ts_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutNameChanged(qt::ToCp1251(text)); });
-    connect(ts_name, &QLineEdit::returnPressed, this, [this] { editor_.TurnoutNameEnter(); });
+    OnEnter(ts_name, this, [this] { editor_.TurnoutNameEnter(); });
 
     MakeLabel(TSBox, "Label5", "DCC Address:", {8, 46, 76, 13});
     ts_address = MakeEdit(TSBox, "ts_address", "128", {88, 42, 65, 21});
@@ -43,7 +43,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     TsEdit->hide();
     connect(TsEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutEditChanged(qt::ToCp1251(text)); });
-    connect(TsEdit, &QLineEdit::returnPressed, this, [this] {
+    OnEnter(TsEdit, this, [this] {
         editor_.TurnoutEditEnter();
         ReportLostCharacters(ctx_.log, TsEdit->text().toStdString());
         rows_.ShowRows(editor_.Turnout().rows);

@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <new>
 
 #include "core/model/KivError.hpp"
+#include "gui/shell/FramedBox.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -14,6 +16,11 @@ namespace {
 
 MessageBoxHandler& Handler() {
     static MessageBoxHandler handler;
+    return handler;
+}
+
+QuestionHandler& Questions() {
+    static QuestionHandler handler;
     return handler;
 }
 
@@ -34,8 +41,12 @@ void AppContext::ShowBox(QWidget* box, bool front) const {
     if (host != window) host->show();
     if (front) {
         box->raise();
-        if (host != window) host->raise();
+        if (host != window) {
+            host->raise();
+            host->activateWindow();
+        }
     }
+    if (auto* framed = dynamic_cast<FramedBox*>(box)) framed->TakeFocus();
 }
 
 void AppContext::HideBox(QWidget* box) const {
@@ -52,25 +63,59 @@ QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter)
     return path;
 }
 
+bool AppContext::MayDiscardProject() {
+    bool goOn = false;
+    Guarded([this, &goOn] {
+        goOn = kiv::MayDiscardProject(project, saved, log, [this](const std::string& question) {
+            return AskYesNoCancel(window, qt::FromCp1251(question));
+        });
+    });
+    return goOn;
+}
+
 void AppContext::Guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const KivError& e) {
         views.ShowMessage(e.text());
+    } catch (const std::bad_alloc&) {
+        views.ShowMessage(kOutOfMemory);
     }
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
+void SetQuestionHandler(QuestionHandler handler) { Questions() = std::move(handler); }
+
 void ShowMessageBox(QWidget* parent, const QString& text) {
+    // A text can quote a name or a number read from a file, megabytes of it: laying that
+    // out would hang the window, so the box shows its start.
+    const QString shown = text.size() > kShownMessageMax ? text.left(kShownMessageMax - 1) + QChar(0x2026) : text;
     if (Handler()) {
-        Handler()(text);
+        Handler()(shown);
         return;
     }
     // Texts can quote a project or language file; show them as written, never as markup.
-    QMessageBox box(QMessageBox::Warning, "KIV Config", text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, "KIV Config", shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
+    if (Questions()) return Questions()(text);
+    QMessageBox box(QMessageBox::Question, "KIV Config", text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Yes;
+    case QMessageBox::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 } // namespace kiv::gui

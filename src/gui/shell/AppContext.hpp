@@ -9,6 +9,7 @@
 
 #include "core/link/LinkClock.hpp"
 #include "core/model/Project.hpp"
+#include "core/model/ProjectCommands.hpp"
 #include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
 
@@ -22,6 +23,8 @@ struct AppContext {
     explicit AppContext(MessageLog::TimeSource clock) : log(std::move(clock)) {}
 
     Project project;
+    // The project as last created, opened or saved: what "changed" is measured against.
+    SavedState saved;
     AspectTable aspects{};
     MessageLog log;
     ViewsHub views;
@@ -44,8 +47,9 @@ struct AppContext {
     // of the box table.
     QGroupBox* Box(const char* objectName) const;
 
-    // Makes a box visible, in its floating host when it floats; `front` raises it above
-    // the other boxes.
+    // Makes a box visible, in its floating host when it floats, with the focus on its
+    // first field (given back where it came from when the box closes); `front` raises it
+    // above the other boxes.
     void ShowBox(QWidget* box, bool front) const;
     // Hides a box, and its floating host when it floats.
     void HideBox(QWidget* box) const;
@@ -57,14 +61,27 @@ struct AppContext {
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
     std::function<QString(const char* dialogName, const QString& filter)> openDialog;
 
-    // Runs an event handler's body; a KivError becomes a message box with its text.
+    // Before Exit, the window's close, New and Open: asks "Save changes to ...?" when the
+    // project changed, and saves on Yes. True when the command may go on: the project is
+    // unchanged, No, or Yes and the save succeeded (a failed save shows its message).
+    bool MayDiscardProject();
+
+    // Runs an event handler's body; a KivError becomes a message box with its text, and
+    // running out of memory one with kOutOfMemory.
     void Guarded(const std::function<void()>& body);
 };
 
 // Message boxes go through here: the window shows them modally with the title
-// "KIV Config"; tests replace it to record the texts instead of blocking.
+// "KIV Config"; tests replace it to record the texts instead of blocking. A text longer
+// than kShownMessageMax characters is cut there and ended with an ellipsis.
+inline constexpr int kShownMessageMax = 1024;
 using MessageBoxHandler = std::function<void(const QString& text)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 void ShowMessageBox(QWidget* parent, const QString& text);
+
+// The question form: Yes, No and Cancel, with Cancel for Escape and the close control.
+using QuestionHandler = std::function<SaveAnswer(const QString& text)>;
+void SetQuestionHandler(QuestionHandler handler);
+SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text);
 
 } // namespace kiv::gui

@@ -5,10 +5,12 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxFrame.hpp"
 #include "gui/shell/BoxTable.hpp"
 #include "gui/shell/TMyCustomFloatingForm.hpp"
 
@@ -25,6 +27,22 @@ bool RaisedOnDrag(const QGroupBox* box) {
 QPoint KeepReachable(QPoint p, const QWidget* client) {
     return {std::clamp(p.x(), 0, std::max(0, client->width() - 40)),
             std::clamp(p.y(), 0, std::max(0, client->height() - 20))};
+}
+
+// A floating box keeps its "X" on a screen, so it can always be closed and dragged back:
+// dropped further out, it is moved in just far enough.
+QPoint KeepCloseButtonOnScreen(QPoint topLeft, const QWidget* box, const QWidget* window) {
+    const QRect close(topLeft + QPoint(box->width() - kCloseButtonFromRight, 0),
+                      QSize(kBoxButtonSize, kBoxButtonSize));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(close)) return topLeft;
+    const QScreen* screen = QGuiApplication::screenAt(close.center());
+    if (!screen) screen = QGuiApplication::screenAt(topLeft);
+    if (!screen) screen = window->screen();
+    const QRect area = screen->availableGeometry();
+    const QPoint inside(std::clamp(close.left(), area.left(), area.right() + 1 - kBoxButtonSize),
+                        std::clamp(close.top(), area.top(), area.bottom() + 1 - kBoxButtonSize));
+    return topLeft + (inside - close.topLeft());
 }
 
 } // namespace
@@ -47,7 +65,7 @@ void BoxDocking::FloatBox(QGroupBox* box, QPoint globalTopLeft) {
         host->setVisible(!box->isHidden());
     }
     QWidget* host = box->window();
-    host->move(globalTopLeft);
+    host->move(KeepCloseButtonOnScreen(globalTopLeft, box, ctx_.window));
     host->raise();
 }
 

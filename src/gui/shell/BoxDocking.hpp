@@ -20,7 +20,8 @@ public:
     explicit BoxDocking(AppContext& ctx);
     ~BoxDocking() override;
 
-    // Floats `box` with its top left corner at `globalTopLeft`; a floating box only moves.
+    // Floats `box` with its top left corner at `globalTopLeft`, or as near to it as keeps
+    // its "X" on a screen; a floating box only moves.
     void FloatBox(QGroupBox* box, QPoint globalTopLeft);
     // Docks `box` on the main window at `clientTopLeft`; a docked box only moves.
     void DockBox(QGroupBox* box, QPoint clientTopLeft);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/BoxTable.hpp"
 #include "gui/shell/Controls.hpp"
 #include "gui/shell/FramedBox.hpp"
@@ -21,7 +22,7 @@ QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption,
 } // namespace
 
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
-    auto* box = Place(new FramedBox(spec.caption, parent), spec.name,
+    auto* box = Place(new FramedBox(spec.caption, parent, {spec.okButton, spec.closeButton}), spec.name,
                       QRect(spec.left, spec.top, spec.width, spec.height));
     // A box draws its own background so that boxes stacked on each other hide what lies
     // beneath, as overlapping windows do.
@@ -39,8 +40,24 @@ QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
     return box;
 }
 
+void FinishBox(QGroupBox* box) {
+    // A button captioned with a sign alone gets words for it, as a tip and for screen
+    // readers.
+    const struct {
+        const char* sign;
+        const char* meaning;
+    } signs[] = {{"X", "Close"}, {"?", "Help"}};
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        for (const auto& s : signs)
+            if (button->text() == s.sign) {
+                button->setToolTip(s.meaning);
+                button->setAccessibleName(s.meaning);
+            }
+    LetTabLeaveControls(box);
+}
+
 QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec) {
-    auto* box = new FramedBox(spec.caption, parent);
+    auto* box = new FramedBox(spec.caption, parent, {spec.okButton, spec.cancelButton});
     box->setObjectName(spec.name);
     if (spec.width > 0) box->setGeometry(spec.left, spec.top, spec.width, spec.height);
     box->setAutoFillBackground(true);

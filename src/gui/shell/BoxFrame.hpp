@@ -19,6 +19,10 @@ inline constexpr int kHelpButtonFromRight = 49;  // left edge at width - 49
 // topic through ctx.views.
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx);
 
+// Finishes a box once its subsystem has filled it: the sign-only buttons ("X", "?") get
+// their tips and accessible names, and its grids and text areas let Tab leave them.
+void FinishBox(QGroupBox* box);
+
 // A nested box inside its parent box: caption and, where designed, place; hidden.
 QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec);
 

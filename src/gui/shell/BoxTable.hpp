@@ -15,6 +15,7 @@ struct BoxSpec {
     const char* closeButton;  // nullptr: the box has none
     const char* helpButton;   // nullptr: the box has none
     const char* helpTopic;    // what its help button shows
+    const char* okButton;     // what Enter presses; nullptr: the box has none
 };
 
 // A box that lives inside another box and belongs to that box's subsystem. Its place
@@ -24,6 +25,8 @@ struct NestedBoxSpec {
     const char* parent;
     const char* caption;
     int left, top, width, height; // width 0: no place designed here
+    const char* okButton;     // what Enter presses in it
+    const char* cancelButton; // what Escape presses in it; nullptr: the parent box's "X"
 };
 
 std::span<const BoxSpec> BoxTable();

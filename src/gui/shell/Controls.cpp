@@ -10,9 +10,18 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "core/model/ShownName.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
+namespace {
+
+// Marks an edit whose Enter has a meaning of its own.
+constexpr const char* kAnswersEnter = "kivAnswersEnter";
+// Where a list item keeps a line that it shows shortened.
+constexpr int kWholeLineRole = Qt::UserRole + 1;
+
+} // namespace
 
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     auto* label = Place(new QLabel(text, parent), name, place);
@@ -22,6 +31,14 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRe
 
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     return Place(new QLineEdit(text, parent), name, place);
+}
+
+void MakeReadOnly(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+    edit->setPalette(palette);
 }
 
 QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
@@ -84,15 +101,28 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& cp1251)
     if (QTableWidgetItem* item = grid->item(row, column)) item->setText(qt::FromCp1251(cp1251));
 }
 
+void OnEnter(QLineEdit* edit, QObject* context, std::function<void()> entered) {
+    edit->setProperty(kAnswersEnter, true);
+    QObject::connect(edit, &QLineEdit::returnPressed, context, std::move(entered));
+}
+
+bool AnswersEnter(const QWidget* control) { return control->property(kAnswersEnter).toBool(); }
+
 void FillList(QListWidget* list, const std::vector<std::string>& lines) {
     list->clear();
-    for (const std::string& line : lines) list->addItem(qt::FromCp1251(line));
+    for (const std::string& line : lines) {
+        // A name read from a file can be megabytes long: the list shows its start, and the
+        // item keeps the whole line, by which the object is found.
+        auto* item = new QListWidgetItem(qt::FromCp1251(ShownName(line)), list);
+        if (line.size() > kShownNameMax) item->setData(kWholeLineRole, qt::FromCp1251(line));
+    }
 }
 
 std::optional<std::string> SelectedLine(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     if (!item || !item->isSelected()) return std::nullopt;
-    return qt::ToCp1251(item->text());
+    const QVariant whole = item->data(kWholeLineRole);
+    return qt::ToCp1251(whole.isValid() ? whole.toString() : item->text());
 }
 
 void ShowText(QLineEdit* edit, const std::string& cp1251) {

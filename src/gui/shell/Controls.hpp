@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QObject>
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ W* Place(W* widget, QAnyStringView name, QRect place) {
 // shown as typed, never as markup.
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+// Makes the edit read-only and look it: the background of the window instead of the
+// background of a field, so it does not invite typing that would be ignored.
+void MakeReadOnly(QLineEdit* edit);
 QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
 QRadioButton* MakeRadio(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
 QCheckBox* MakeCheckBox(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
@@ -46,6 +51,11 @@ QComboBox* MakeEditableCombo(QWidget* parent, QAnyStringView name, QRect place);
 QTableWidget* MakeGrid(QWidget* parent, QAnyStringView name, QPoint topLeft, int rows,
                        const std::vector<int>& columnSteps, int rowStep, int frame);
 void SetCell(QTableWidget* grid, int row, int column, const std::string& cp1251);
+
+// Runs `entered` when Enter is pressed in the edit, and marks the edit as one whose Enter
+// has that meaning of its own: the box around it then does not also press its OK button.
+void OnEnter(QLineEdit* edit, QObject* context, std::function<void()> entered);
+bool AnswersEnter(const QWidget* control);
 
 // Empties the list and adds the (Windows-1251) lines in order.
 void FillList(QListWidget* list, const std::vector<std::string>& lines);

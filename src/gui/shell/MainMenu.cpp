@@ -1,13 +1,19 @@
 #include "gui/shell/MainMenu.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
+#include <functional>
 
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/BoxKeys.hpp"
 #include "gui/shell/MenuIcons.hpp"
 
 namespace kiv::gui {
@@ -87,6 +93,71 @@ constexpr std::array kBoxItems{
     BoxItem{"VirtualController1", "VirtualControllerBox", true},
 };
 
+struct Shortcut {
+    const char* action;
+    QKeyCombination keys;
+};
+
+// Set on the actions, not written into captions, so a language file that replaces the
+// captions leaves them working; the menus show them beside the captions. They work in
+// the floating boxes' windows too.
+constexpr std::array kShortcuts{
+    Shortcut{"NewProject1", Qt::CTRL | Qt::Key_N}, Shortcut{"Open1", Qt::CTRL | Qt::Key_O},
+    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
+    Shortcut{"Compile1", Qt::Key_F9},              Shortcut{"Upload1", Qt::CTRL | Qt::Key_U},
+    Shortcut{"Help", Qt::Key_F1},
+};
+
+// The menu's keys come before the keys a field binds for itself (Ctrl+U deletes the line
+// in a field on some desktops): a field asking for one of them first is told no, so the
+// menu item runs. Only controls of this window and its floating boxes are asked.
+class MenuKeysFirst final : public QObject {
+public:
+    explicit MenuKeysFirst(QMainWindow* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !InWindow(widget)) return false;
+        const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const Shortcut& shortcut : kShortcuts)
+            if (typed == QKeySequence(shortcut.keys)) {
+                event->ignore();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    bool InWindow(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == window_) return true;
+        return false;
+    }
+
+    QMainWindow* window_;
+};
+
+// "Help" on the menu bar: a click shows the main help; its key F1 shows the help of the
+// box being worked in.
+class HelpItem final : public QAction {
+public:
+    using QAction::QAction;
+    std::function<void()> pressedKey;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut && pressedKey) {
+            pressedKey();
+            return true;
+        }
+        return QAction::event(e);
+    }
+};
+
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {
     QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
     menu->setObjectName(name);
@@ -116,8 +187,15 @@ void BuildMainMenu(QMainWindow* window) {
         }
     }
     // "Help" stands on the menu bar itself and acts when clicked.
-    QAction* help = bar->addAction("Help");
+    auto* help = new HelpItem("Help", bar);
     help->setObjectName("Help");
+    bar->addAction(help);
+    for (const Shortcut& shortcut : kShortcuts) {
+        auto* action = window->findChild<QAction*>(shortcut.action);
+        action->setShortcut(shortcut.keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    new MenuKeysFirst(window);
 }
 
 void WireBoxMenuItems(AppContext& ctx) {
@@ -134,6 +212,8 @@ void WireBoxMenuItems(AppContext& ctx) {
     });
     auto* help = ctx.window->findChild<QAction*>("Help");
     QObject::connect(help, &QAction::triggered, ctx.window, [&ctx] { ctx.views.ShowHelp("Main"); });
+    if (auto* item = dynamic_cast<HelpItem*>(help))
+        item->pressedKey = [&ctx] { ctx.views.ShowHelp(HelpTopicOf(QApplication::focusWidget())); };
 }
 
 } // namespace kiv::gui

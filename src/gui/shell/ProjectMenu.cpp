@@ -31,7 +31,7 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     NameBox = ctx.Box("NameBox");
     Project_name = MakeEdit(NameBox, "Project_name", "", QRect(16, 16, 185, 21));
     Project_name->installEventFilter(this);
-    connect(Project_name, &QLineEdit::returnPressed, this, &ProjectMenu::Name_OKClick);
+    OnEnter(Project_name, this, [this] { Name_OKClick(); });
 
     QPushButton* ok = MakeButton(NameBox, "Name_OK", "OK", QRect(72, 40, 73, 21));
     connect(ok, &QPushButton::clicked, this, &ProjectMenu::Name_OKClick);
@@ -49,11 +49,13 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
 }
 
 void ProjectMenu::NewProject1Click() {
+    if (!ctx_.MayDiscardProject()) return;
     Project_name->setText(QString::fromLatin1(kNewProjectName));
     ctx_.ShowBox(NameBox, true);
     Project_name->setFocus();
     Project_name->selectAll();
     NewProjectCommand(ctx_.project, ctx_.views);
+    ctx_.saved.Mark(ctx_.project);
 }
 
 void ProjectMenu::Name1Click() {
@@ -68,13 +70,23 @@ void ProjectMenu::Name_OKClick() {
 }
 
 void ProjectMenu::Open1Click() {
+    // Asked before the dialog, which moves the working folder that Yes saves into.
+    if (!ctx_.MayDiscardProject()) return;
     const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
     if (path.isEmpty()) return;
-    ctx_.Guarded([&] { LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views); });
+    ctx_.Guarded([&] {
+        // Only a whole load makes a project with nothing to ask about: after one that was
+        // refused or stopped part way, the tables may still hold unsaved edits.
+        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views))
+            ctx_.saved.Mark(ctx_.project);
+    });
 }
 
 void ProjectMenu::Save1Click() {
-    ctx_.Guarded([&] { SaveProjectCommand(ctx_.project, ctx_.log); });
+    ctx_.Guarded([&] {
+        SaveProjectCommand(ctx_.project, ctx_.log);
+        ctx_.saved.Mark(ctx_.project);
+    });
 }
 
 void ProjectMenu::Exit1Click() { ctx_.window->close(); }

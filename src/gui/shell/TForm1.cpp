@@ -90,8 +90,10 @@ void TForm1::StartUp() {
     WireBoxMenuItems(c);
     new ProjectMenu(c); // lives as a child of the name box
     InstallBoxContents(c);
+    for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
+    c.saved.Mark(c.project);
 }
 
 void TForm1::Shutdown() {
@@ -111,7 +113,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // The window's own close control and File > Exit end the program the same way.
+    // The window's own close control and File > Exit end the program the same way,
+    // after the question about unsaved changes.
+    if (!shutDown_ && !ctx_->MayDiscardProject()) {
+        event->ignore();
+        return;
+    }
     Shutdown();
     event->accept();
 }

@@ -5,7 +5,7 @@
 
 #include "core/logic/Compiler.hpp"
 #include "core/logic/LogicFixtures.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
 
 namespace kiv {

@@ -3,6 +3,7 @@
 #include "core/model/FileIO.hpp"
 
 #include "core/model/Cp1251.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/model/KeyValue.hpp"
 #include "core/model/KivError.hpp"
@@ -143,10 +144,10 @@ TEST(SaveProject, AFailedWriteThrowsAndLeavesTheOldFileWhole) {
              std::filesystem::create_directories(d.path() / "p.kiv" / "inside");
              return d / "p.kiv";
          }},
-        {"temporary file cannot be made",
+        {"target is read-only",
          [](const test::TempDir& d) {
              WriteFileAtomically(d / "p.kiv", "old contents");
-             std::filesystem::create_directories(d.path() / "p.kiv.tmp~" / "inside");
+             std::filesystem::permissions(d.path() / "p.kiv", std::filesystem::perms::owner_read);
              return d / "p.kiv";
          }},
     };

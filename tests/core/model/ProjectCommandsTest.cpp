@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
-#include "core/model/FileNames.hpp"
+#include "core/model/KivError.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/ProjectFileHelpers.hpp"
+#include "core/model/ShownName.hpp"
 
 namespace kiv {
 namespace {
@@ -95,6 +98,55 @@ TEST_F(SaveProjectCommandTest, SaveWritesTheProjectNamedFileInTheWorkingFolder) 
     SaveProjectCommand(p, log);
     EXPECT_EQ(ReadWholeFile("Sample.kiv"), ProjectText(p));
     EXPECT_EQ(test::SplitCrLf(ReadWholeFile("No Project.kiv")).size(), 3524u);
+}
+
+TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUserSaid) {
+    const struct {
+        bool changed;
+        SaveAnswer answer;
+        bool saveFails; // Yard.kiv is a folder, so Yes cannot save
+        bool goesOn;
+        bool saves;
+    } cases[] = {
+        {false, SaveAnswer::Cancel, false, true, false}, {true, SaveAnswer::Yes, false, true, true},
+        {true, SaveAnswer::Yes, true, false, false},     {true, SaveAnswer::No, false, true, false},
+        {true, SaveAnswer::Cancel, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer) + 10 * c.changed + 100 * c.saveFails);
+        std::filesystem::remove_all("Yard.kiv");
+        if (c.saveFails) std::filesystem::create_directory("Yard.kiv");
+        MessageLog log([] { return std::string(); });
+        Project p;
+        p.ProjectName = "Yard";
+        SavedState saved;
+        saved.Mark(p);
+        if (c.changed) p.Indicators[3].used = true;
+        std::vector<std::string> asked;
+        const auto ask = [&](const std::string& question) {
+            asked.push_back(question);
+            return c.answer;
+        };
+        bool goesOn = false;
+        if (c.saveFails) {
+            EXPECT_THROW(MayDiscardProject(p, saved, log, ask), KivError);
+        } else {
+            goesOn = MayDiscardProject(p, saved, log, ask);
+        }
+        EXPECT_EQ(goesOn, c.goesOn);
+        EXPECT_EQ(asked, c.changed ? std::vector<std::string>{"Save changes to \"Yard\"?"} : std::vector<std::string>{});
+        EXPECT_EQ(std::filesystem::is_regular_file("Yard.kiv"), c.saves);
+        // Once saved, there is nothing more to ask.
+        EXPECT_EQ(saved.Changed(p), c.changed && !c.saves);
+    }
+}
+
+TEST(ShownName, KeepsNamesUpToTheBoundAndEndsLongerOnesWithAnEllipsis) {
+    const std::string atBound(kShownNameMax, 'a');
+    EXPECT_EQ(ShownName(atBound), atBound);
+    EXPECT_EQ(ShownName(""), "");
+    EXPECT_EQ(ShownName(atBound + "b"), std::string(kShownNameMax - 1, 'a') + "\x85");
+    EXPECT_EQ(ShownName(std::string(30'000'000, 'n')).size(), kShownNameMax);
 }
 
 } // namespace

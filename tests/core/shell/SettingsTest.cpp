@@ -1,6 +1,6 @@
 #include "core/shell/Settings.hpp"
 
-#include "core/model/FileNames.hpp"
+#include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
 #include "support/TempDir.hpp"
 
@@ -61,7 +61,7 @@ TEST(Settings, FailedWriteThrowsAndKeepsTheOldFile) {
     test::TempDir dir;
     const std::string path = dir / "settings.cfg";
     WriteFileAtomically(path, "old");
-    std::filesystem::create_directories(dir.path() / "settings.cfg.tmp~" / "x");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_THROW(WriteSettings({"COM1", ""}, path), KivError);
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_THROW(WriteSettings({"COM1", ""}, dir / "no/settings.cfg"), KivError);

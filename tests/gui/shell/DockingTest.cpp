@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "gui/shell/BoxDocking.hpp"
@@ -45,7 +46,8 @@ class DockingTest : public QObject {
 private slots:
     void init() {
         f_ = std::make_unique<WindowFixture>();
-        f_->window().move(100, 100);
+        // Room on the screen left of and above the window, to drop boxes outside it.
+        f_->window().move(300, 250);
         f_->window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f_->window()));
     }
@@ -56,7 +58,8 @@ private slots:
         auto* box = f.find<QGroupBox>("FBBox");
         f.ctx().ShowBox(box, true);
         QWidget* client = f.window().centralWidget();
-        const QPoint outside = f.window().frameGeometry().bottomRight() + QPoint(200, 50);
+        const QPoint outside(250, 200);
+        QVERIFY(!f.window().frameGeometry().contains(outside));
 
         Drag(box, Border(box), outside);
         QVERIFY(f.window().Docking().IsFloating(box));
@@ -79,6 +82,46 @@ private slots:
         QCOMPARE(box->pos(), QPoint(400, 300) - Border(box));
         QVERIFY(box->isVisible());
         QTRY_VERIFY(!f.window().findChild<QWidget*>("FBBox_Host")); // its floating window is gone
+    }
+
+    void aBoxDroppedBeyondTheScreenKeepsItsCloseButtonOnIt_data() {
+        QTest::addColumn<QString>("side");
+        QTest::newRow("right") << "right";
+        QTest::newRow("bottom") << "bottom";
+        QTest::newRow("left") << "left";
+        QTest::newRow("top") << "top";
+        QTest::newRow("partly out, X on the screen") << "";
+    }
+    void aBoxDroppedBeyondTheScreenKeepsItsCloseButtonOnIt() {
+        QFETCH(QString, side);
+        WindowFixture& f = *f_;
+        auto* box = f.find<QGroupBox>("FBBox");
+        f.ctx().ShowBox(box, true);
+        const QRect screen = f.window().screen()->availableGeometry();
+        const QPoint grab = Border(box);
+        QPoint drop(screen.left() + 100, screen.top() + 150); // the box's left part off the screen
+        if (side == "right") drop.setX(screen.right() + 300);
+        if (side == "bottom") drop.setY(screen.bottom() + 300);
+        if (side == "left") drop.setX(screen.left() - 500);
+        if (side == "top") drop.setY(screen.top() - 300);
+        QVERIFY(!f.window().frameGeometry().contains(drop));
+
+        Drag(box, grab, drop);
+        QVERIFY(f.window().Docking().IsFloating(box));
+        auto* close = f.find<QPushButton>("fb_close");
+        const QRect onScreen(close->mapToGlobal(QPoint(0, 0)), close->size());
+        QVERIFY2(screen.contains(onScreen), qPrintable(side));
+        // Moved in only as far as needed, and only across the side it went out by.
+        const QPoint wanted = drop - grab;
+        const QPoint placed = box->window()->pos();
+        const bool across = side == "left" || side == "right";
+        const bool down = side == "top" || side == "bottom";
+        if (side == "right") QCOMPARE(onScreen.right(), screen.right());
+        if (side == "bottom") QCOMPARE(onScreen.bottom(), screen.bottom());
+        if (side == "left") QCOMPARE(onScreen.left(), screen.left());
+        if (side == "top") QCOMPARE(onScreen.top(), screen.top());
+        if (!across) QCOMPARE(placed.x(), wanted.x());
+        if (!down) QCOMPARE(placed.y(), wanted.y());
     }
 
     void aDockedBoxDroppedOnTheWindowMovesThere() {

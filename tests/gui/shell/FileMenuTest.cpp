@@ -92,8 +92,12 @@ private slots:
         const QByteArray empty = ReadFile(f.path("Yard.kiv"));
         QVERIFY(!empty.contains("k4"));
         QCOMPARE(empty, QByteArray::fromStdString(kiv::ProjectText(f.ctx().project)));
-        QCOMPARE(QString::fromStdString(f.ctx().log.Line(f.ctx().log.Count() - 1)),
-                 QString("12:00:00 | Saving to Yard.kiv"));
+        const auto& log = f.ctx().log;
+        QCOMPARE(QString::fromStdString(log.Line(log.Count() - 2)), QString("12:00:00 | Saving to Yard.kiv"));
+        // ... and the file it replaced is one rename away.
+        QCOMPARE(QString::fromStdString(log.Line(log.Count() - 1)),
+                 QString("12:00:00 | Previous file kept as Yard.kiv.bak"));
+        QCOMPARE(ReadFile(f.path("Yard.kiv.bak")), full);
     }
 
     void openLoadsTheChosenFileAndMovesTheWorkingFolderThere() {

@@ -208,14 +208,31 @@ private slots:
             QRect place;
         } rows[] = {
             {"PanelBox", "Panel", {72, 16, 817, 489}},
+            {"RAMBox", "RAM Contents", {64, 80, 809, 361}},
+            {"HelpBox", "Help", {208, 56, 465, 337}},
+            {"AspectTableBox", "Aspects", {264, 88, 361, 209}},
+            {"FBlistbox", "FeedBacks List", {264, 128, 417, 297}},
             {"FBBox", "FeedBack", {336, 208, 209, 129}},
+            {"keylistbox", "Keys", {240, 96, 417, 297}},
+            {"KeyBox", "Key Properties", {288, 160, 177, 121}},
             {"DCCDevBox", "DCC Devices List:", {168, 80, 417, 297}},
+            {"SignalBox", "Signal Decoder", {264, 192, 385, 249}},
+            {"TSBox", "Turnout Decoder", {264, 152, 385, 217}},
+            {"IndicationBox", "Indication", {216, 144, 417, 297}},
+            {"IndicatorBox", "Indicator", {200, 96, 513, 249}},
+            {"FunctionsBox", "Functions", {256, 104, 433, 369}},
+            {"FunctionBox", "Set Function", {248, 88, 377, 345}},
             {"inputsbox", "Choose input parameter", {328, 40, 265, 377}},
+            {"ComPortBox", "COM", {368, 336, 241, 105}},
+            {"ConDiag", "Connections", {112, 24, 529, 473}},
             {"NameBox", "Project Name:", {352, 224, 217, 65}},
             {"GroupBox1", "Upload", {224, 200, 425, 57}},
+            // Added to the designed boxes.
+            {"VirtualControllerBox", "Virtual Controller", {24, 16, 912, 392}},
         };
         WindowFixture f;
         QCOMPARE(f.window().centralWidget()->size(), QSize(959, 559));
+        QCOMPARE(std::size(rows), kiv::gui::BoxTable().size()); // every box of the window
         for (const auto& r : rows) {
             auto* box = f.find<QGroupBox>(r.box);
             QCOMPARE(box->title(), QString(r.caption));

@@ -14,6 +14,13 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         if (file.open(QIODevice::WriteOnly)) file.write(settings->data(), static_cast<qint64>(settings->size()));
     }
     gui::SetMessageBoxHandler([this](const QString& text) { messages.push_back(text); });
+    gui::SetQuestionHandler([this](const QString& text) {
+        questions.push_back(text);
+        if (questionAnswers.empty()) return SaveAnswer::No;
+        const SaveAnswer answer = questionAnswers.front();
+        questionAnswers.erase(questionAnswers.begin());
+        return answer;
+    });
     // Opening the remembered port would otherwise wait a real second, and an upload 24.
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
@@ -29,6 +36,7 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
 WindowFixture::~WindowFixture() {
     closeWindow();
     gui::SetMessageBoxHandler({});
+    gui::SetQuestionHandler({});
     QDir::setCurrent(previousDir_);
 }
 

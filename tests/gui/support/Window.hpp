@@ -49,6 +49,10 @@ public:
 
     // The texts of every message box, in order.
     std::vector<QString> messages;
+    // The texts of every Yes/No/Cancel question, and what the next ones answer, first to
+    // last; with no answer left a question is answered No, which goes on as if unasked.
+    std::vector<QString> questions;
+    std::vector<SaveAnswer> questionAnswers;
     // What the next open dialogs answer, first to last; an empty answer cancels.
     std::vector<QString> dialogAnswers;
     // The names of the dialogs that were opened.

@@ -1,0 +1,204 @@
+#include "core/model/FileAccess.hpp"
+
+#include "core/model/Cp1251.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <new>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace kiv {
+namespace fs = std::filesystem;
+namespace {
+
+// The platform's text for a failed file operation, naming the file. Only a file missing
+// on reading has the fixed text the user knows; a missing folder on writing is not
+// "File not found".
+std::string PlatformError(int err, const std::string& path, bool reading) {
+    if (err == ENOENT && reading) return "File not found";
+    return std::string(std::strerror(err)) + " (" + Cp1251(path) + ")";
+}
+
+[[noreturn]] void Fail(int err, const std::string& path, bool reading) {
+    throw KivError(PlatformError(err, path, reading));
+}
+
+// A pipe, a device or a socket: neither read nor replaced.
+[[noreturn]] void NotRegular(const std::string& path) {
+    throw KivError("Not a regular file (" + Cp1251(path) + ")");
+}
+
+// Closes a descriptor on every way out of a function.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the close's own failure (errno set), which can be the first
+    // news of a full disk.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// What a write will replace: the file a chain of links ends at, and whether it exists.
+struct Target {
+    fs::path file;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+Target ResolveTarget(const std::string& path) {
+    Target t{fs::path(path)};
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(t.file.c_str(), &st) != 0) {
+            if (errno != ENOENT) Fail(errno, path, false);
+            return t; // a new file (its folder is checked when the temporary file is made)
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (hops == 40) Fail(ELOOP, path, false);
+            std::error_code ec;
+            const fs::path to = fs::read_symlink(t.file, ec);
+            if (ec) Fail(ec.value(), path, false);
+            t.file = to.is_absolute() ? to : t.file.parent_path() / to;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) Fail(EISDIR, path, false);
+        if (!S_ISREG(st.st_mode)) NotRegular(path);
+        // A file without any write permission stays as it is even for a user whom the
+        // system would let write it: read-only is the owner's choice.
+        if ((st.st_mode & 0222) == 0) Fail(EACCES, path, false);
+        if (::access(t.file.c_str(), W_OK) != 0) Fail(errno, path, false); // not ours, a read-only disk...
+        t.exists = true;
+        t.mode = st.st_mode & 07777;
+        return t;
+    }
+}
+
+// ".kiv" and six random letters or digits: short, so a target name up to the file
+// system's limit still leaves room, and hard to guess.
+std::string TemporaryName() {
+    static std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".kiv";
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    return name;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const WriteSteps& steps) {
+    while (!bytes.empty()) {
+        const long n = steps.write ? steps.write(fd, bytes.data(), bytes.size())
+                                   : ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The folder's own entry list reaches the disk too, so the rename survives a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes `bytes` into a new temporary file beside `file` and renames it over `file`
+// (which is replaced as it stands, never followed). `mode`: the permission bits to give
+// the new file; 0 leaves the default of a new file. Errors name `shown`.
+void ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, mode_t mode, const WriteSteps& steps,
+                             const std::string& shown) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temp = folder / (steps.temporaryName ? steps.temporaryName() : TemporaryName());
+        // Exclusive and never through a link: whatever already stands at the name is left alone.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) Fail(errno, shown, false);
+    }
+    Fd out(fd);
+    const auto abandon = [&](int err) {
+        ::unlink(temp.c_str());
+        Fail(err, shown, false);
+    };
+    if (mode != 0 && ::fchmod(out.get(), mode) != 0) abandon(errno);
+    if (!WriteAll(out.get(), bytes, steps)) abandon(errno);
+    if (::fsync(out.get()) != 0) abandon(errno);
+    if (!out.Close()) abandon(errno);
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    if (ec) abandon(ec.value());
+    SyncFolder(folder);
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    // Non-blocking, so that opening a pipe without a writer returns at once; it is then
+    // refused as not a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) Fail(errno, path, true);
+    Fd in(fd);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) Fail(errno, path, true);
+    if (S_ISDIR(st.st_mode)) Fail(EISDIR, path, true);
+    if (!S_ISREG(st.st_mode)) NotRegular(path);
+    if (static_cast<unsigned long long>(st.st_size) > kMaxReadBytes)
+        throw FileTooLarge(PlatformError(EFBIG, path, true));
+    try {
+        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        // The file may grow while it is read: read up to the bound and one byte beyond.
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > kMaxReadBytes) throw FileTooLarge(PlatformError(EFBIG, path, true));
+                bytes.resize(std::min(kMaxReadBytes + 1, bytes.size() + 64 * 1024));
+            }
+            const ssize_t n = ::read(in.get(), bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) Fail(errno, path, true);
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        Fail(ENOMEM, path, true);
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps) {
+    const Target target = ResolveTarget(path);
+    ReplaceThroughTemporary(target.file, bytes, target.exists ? target.mode : 0, steps, path);
+}
+
+std::string KeepBackup(const std::string& path, const WriteSteps& steps) {
+    const Target target = ResolveTarget(path);
+    if (!target.exists) return {};
+    const std::string backup = path + ".bak";
+    ReplaceThroughTemporary(backup, ReadWholeFile(target.file), target.mode, steps, backup);
+    return backup;
+}
+
+} // namespace kiv

@@ -1,0 +1,59 @@
+// Every file the program reads or writes goes through here. Reading takes only regular
+// files of a bounded size, so a pipe or a device can neither block nor exhaust memory.
+// Writing replaces a file through an exclusive temporary file beside it, so a failed
+// write leaves the old file whole and a link planted in the folder cannot redirect it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/model/KivError.hpp"
+
+namespace kiv {
+
+// No file the program reads can be larger: a project with every table full is far below
+// 1 MiB, the other files smaller still.
+inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
+
+// A file refused before reading because it is larger than kMaxReadBytes. The project
+// readers report it as a red log line; elsewhere it is shown like any other failure.
+class FileTooLarge : public KivError {
+public:
+    explicit FileTooLarge(const std::string& text) : KivError(text) {}
+};
+
+// The whole file, or KivError with the platform's text naming the file ("File not found"
+// for a missing file). A folder, a pipe or a device is refused without waiting on it; a
+// file larger than kMaxReadBytes throws FileTooLarge; running out of memory is an error
+// like any other. `path` is a file-system (UTF-8) path.
+std::string ReadWholeFile(const std::string& path);
+
+// The two steps of a replacement that tests take over; each empty one is the system's own.
+struct WriteSteps {
+    // Writes `size` bytes at `data` to the open file `fd`; returns the number written, or
+    // -1 with errno set, as the system's write does (a test fails it like a full disk).
+    std::function<long(int fd, const char* data, std::size_t size)> write;
+    // The name of the next temporary file to try in the target's folder (a test names one
+    // where it planted a link).
+    std::function<std::string()> temporaryName;
+};
+
+// Replaces the file at `path` with `bytes`: a temporary file with a short unique name is
+// created exclusively in the same folder, written, flushed to the disk and renamed over
+// the target, and the folder is flushed. A target that is a symbolic link is written
+// through to the file it points at and the link stays; an existing target keeps its
+// permission bits; a target that is not writable, or not a regular file, is refused.
+// Any failure throws KivError with the platform's text naming `path`, and leaves the old
+// file whole.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps = {});
+
+// Before `path` is replaced: when it exists, its contents become `path` + ".bak" (one
+// generation, replacing the previous backup; a link of that name is replaced, never
+// followed). Returns the backup's path, empty when there was no file to keep. Throws
+// KivError, leaving `path` untouched, when `path` could not be replaced anyway or the
+// backup cannot be written.
+std::string KeepBackup(const std::string& path, const WriteSteps& steps = {});
+
+} // namespace kiv

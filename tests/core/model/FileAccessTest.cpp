@@ -1,0 +1,272 @@
+// Replacing and reading files: what a write may touch, what it keeps, what it refuses, and
+// which files a reader takes at all.
+#include "core/model/FileAccess.hpp"
+
+#include "core/model/FileIO.hpp"
+#include "core/model/KivError.hpp"
+#include "core/model/ProjectFileHelpers.hpp"
+#include "support/TempDir.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+// Everything under a folder, as "name=contents" (links as "name->target"), to see that a
+// write changed nothing but what it should.
+std::set<std::string> Snapshot(const fs::path& folder) {
+    std::set<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(e.path(), folder).string();
+        if (e.is_symlink())
+            entries.insert(name + "->" + fs::read_symlink(e.path()).string());
+        else if (e.is_regular_file())
+            entries.insert(name + "=" + ReadWholeFile(e.path().string()));
+        else
+            entries.insert(name + "/");
+    }
+    return entries;
+}
+
+mode_t Mode(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// A project folder "work" holding the target, beside a folder "outside" with a file that
+// no write into "work" may reach.
+struct Folders {
+    TempDir root;
+    fs::path work = root.path() / "work";
+    fs::path outside = root.path() / "outside";
+    Folders() {
+        fs::create_directories(work);
+        fs::create_directories(outside);
+        WriteFileAtomically((outside / "victim.txt").string(), "keep me");
+    }
+};
+
+TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
+    const std::string longName = std::string(NAME_MAX - 4, 'n') + ".kiv"; // the file system's limit
+    struct Case {
+        const char* what;
+        std::string target; // inside "work"
+        std::function<void(Folders&)> prepare;
+        WriteSteps steps;
+        const char* error;     // the platform's text before " (<path>)"; nullptr: it succeeds
+        std::string written;   // inside "work": the file that then holds the new bytes
+        mode_t mode;           // its permission bits afterwards (0: not checked)
+    };
+    int planted = 0;
+    int writes = 0;
+    const auto plantedName = [&planted] { return planted++ == 0 ? std::string(".kivtaken") : ".kivfree" + std::to_string(planted); };
+    const Case cases[] = {
+        {"new file", "p.kiv", [](Folders&) {}, {}, nullptr, "p.kiv", 0},
+        {"name at the file system's limit", longName,
+         [&](Folders& f) { WriteFileAtomically((f.work / longName).string(), "old"); }, {}, nullptr, longName, 0},
+        {"symbolic link: written through, the link stays", "p.kiv",
+         [](Folders& f) {
+             fs::create_directories(f.work / "real");
+             WriteFileAtomically((f.work / "real/p.kiv").string(), "old");
+             fs::create_symlink("real/p.kiv", f.work / "p.kiv");
+         },
+         {}, nullptr, "real/p.kiv", 0},
+        {"mode 600 is kept", "p.kiv",
+         [](Folders& f) {
+             WriteFileAtomically((f.work / "p.kiv").string(), "old");
+             fs::permissions(f.work / "p.kiv", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         {}, nullptr, "p.kiv", 0600},
+        {"read-only target", "p.kiv",
+         [](Folders& f) {
+             WriteFileAtomically((f.work / "p.kiv").string(), "old");
+             fs::permissions(f.work / "p.kiv", fs::perms::owner_read | fs::perms::group_read);
+         },
+         {}, "Permission denied", "", 0},
+        {"target is a folder", "p.kiv", [](Folders& f) { fs::create_directories(f.work / "p.kiv/inside"); }, {},
+         "Is a directory", "", 0},
+        {"a link planted at the temporary name is left alone", "p.kiv",
+         [](Folders& f) {
+             WriteFileAtomically((f.work / "p.kiv").string(), "old");
+             fs::create_symlink(f.outside / "victim.txt", f.work / ".kivtaken");
+         },
+         {{}, plantedName}, nullptr, "p.kiv", 0},
+        {"every temporary name taken", "p.kiv",
+         [](Folders& f) {
+             WriteFileAtomically((f.work / "p.kiv").string(), "old");
+             fs::create_symlink(f.outside / "victim.txt", f.work / ".kivtaken");
+         },
+         {{}, [] { return std::string(".kivtaken"); }}, "File exists", "", 0},
+        {"full file system", "p.kiv", [](Folders& f) { WriteFileAtomically((f.work / "p.kiv").string(), "old"); },
+         {[&writes](int fd, const char* data, std::size_t) -> long {
+              // A part of it fits, then the disk is full.
+              if (writes++ > 0) {
+                  errno = ENOSPC;
+                  return -1;
+              }
+              return ::write(fd, data, 3);
+          },
+          {}},
+         "No space left on device", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        planted = 0;
+        writes = 0;
+        Folders f;
+        c.prepare(f);
+        const std::set<std::string> outsideBefore = Snapshot(f.outside);
+        std::set<std::string> workExpected = Snapshot(f.work);
+        const std::string path = (f.work / c.target).string();
+        if (c.error) {
+            try {
+                WriteFileAtomically(path, "new bytes", c.steps);
+                ADD_FAILURE() << "no error";
+            } catch (const KivError& e) {
+                EXPECT_EQ(e.text(), std::string(c.error) + " (" + path + ")");
+            }
+        } else {
+            WriteFileAtomically(path, "new bytes", c.steps);
+            workExpected.erase(c.written + "=old");
+            workExpected.insert(c.written + "=new bytes");
+            if (c.mode) {
+                EXPECT_EQ(Mode(f.work / c.written), c.mode);
+            }
+        }
+        // The old file is whole (or replaced as a whole), no temporary file is left, and
+        // nothing outside the folder changed.
+        EXPECT_EQ(Snapshot(f.work), workExpected);
+        EXPECT_EQ(Snapshot(f.outside), outsideBefore);
+    }
+}
+
+TEST(WriteFileAtomically, ANewFileTakesTheDefaultPermissionsAndAReadOnlyOneKeepsItsOwn) {
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    WriteFileAtomically(dir / "new.kiv", "x");
+    EXPECT_EQ(Mode(dir.path() / "new.kiv"), 0644u);
+    ::umask(mask);
+    fs::permissions(dir.path() / "new.kiv", fs::perms::owner_read);
+    EXPECT_THROW(WriteFileAtomically(dir / "new.kiv", "y"), KivError);
+    EXPECT_EQ(Mode(dir.path() / "new.kiv"), 0400u);
+    EXPECT_EQ(ReadWholeFile(dir / "new.kiv"), "x");
+}
+
+TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.kiv").c_str(), 0600), 0);
+    {
+        // Sparse: the size is there without the bytes.
+        const int fd = ::open((dir / "huge.kiv").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadBytes) + 1), 0);
+        ::close(fd);
+    }
+    const struct {
+        std::string path;
+        std::string error;
+        bool tooLarge;
+    } cases[] = {
+        {dir / "fifo.kiv", "Not a regular file (" + dir / "fifo.kiv" + ")", false},
+        {"/dev/zero", "Not a regular file (/dev/zero)", false},
+        {dir / "huge.kiv", "File too large (" + dir / "huge.kiv" + ")", true},
+        {dir.path().string(), "Is a directory (" + dir.path().string() + ")", false},
+        {dir / "missing.kiv", "File not found", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            ReadWholeFile(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const FileTooLarge& e) {
+            EXPECT_TRUE(c.tooLarge);
+            EXPECT_EQ(e.text(), c.error);
+        } catch (const KivError& e) {
+            EXPECT_FALSE(c.tooLarge);
+            EXPECT_EQ(e.text(), c.error);
+        }
+    }
+}
+
+TEST(ReadWholeFile, ReadsAFileAtTheBoundWhole) {
+    TempDir dir;
+    const std::string bytes(3 * 64 * 1024 + 17, 'k'); // more than one read's worth
+    WriteFileAtomically(dir / "p.kiv", bytes);
+    EXPECT_EQ(ReadWholeFile(dir / "p.kiv"), bytes);
+    WriteFileAtomically(dir / "empty.kiv", "");
+    EXPECT_EQ(ReadWholeFile(dir / "empty.kiv"), "");
+}
+
+TEST(LoadProject, AFileLargerThanAnyProjectStopsWithARedLineBeforeItIsRead) {
+    TempDir dir;
+    const std::string path = dir / "huge.kiv";
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadBytes) * 4), 0);
+        ::close(fd);
+    }
+    test::Loader loader;
+    const std::string before = ProjectText(loader.p);
+    EXPECT_FALSE(LoadProject(loader.p, path, loader.log(), loader.views));
+    EXPECT_EQ(loader.logged, (test::Logged{{"Loading project " + path, LogColour::Green},
+                                           {"File too large (" + path + ")", LogColour::Red}}));
+    EXPECT_EQ(ProjectText(loader.p), before);
+}
+
+TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
+    Folders f;
+    const std::string path = (f.work / "p.kiv").string();
+    const std::string bak = path + ".bak";
+    Project first = test::SampleProject();
+    Project second;
+    second.ProjectName = "Second";
+
+    test::Loader saver;
+    SaveProject(first, path, saver.log());
+    EXPECT_EQ(saver.logged, (test::Logged{{"Saving to " + path, LogColour::Green}}));
+    EXPECT_FALSE(fs::exists(bak));
+
+    // A private project stays private in its backup; a link planted at the backup's name
+    // is replaced, never followed.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(f.outside / "victim.txt", bak);
+    saver.logged.clear();
+    SaveProject(second, path, saver.log());
+    EXPECT_EQ(saver.logged, (test::Logged{{"Saving to " + path, LogColour::Green},
+                                          {"Previous file kept as " + bak, LogColour::Black}}));
+    EXPECT_EQ(ReadWholeFile(bak), ProjectText(first));
+    EXPECT_EQ(Mode(bak), 0600u);
+    EXPECT_EQ(ReadWholeFile((f.outside / "victim.txt").string()), "keep me");
+
+    SaveProject(first, path, saver.log());
+    EXPECT_EQ(ReadWholeFile(bak), ProjectText(second)); // one generation
+    EXPECT_EQ(ReadWholeFile(path), ProjectText(first));
+}
+
+TEST(SaveProject, ARefusedSaveMakesNoBackup) {
+    Folders f;
+    const std::string path = (f.work / "p.kiv").string();
+    WriteFileAtomically(path, "old");
+    WriteFileAtomically(path + ".bak", "older");
+    fs::permissions(path, fs::perms::owner_read);
+    test::Loader saver;
+    EXPECT_THROW(SaveProject(test::SampleProject(), path, saver.log()), KivError);
+    EXPECT_EQ(ReadWholeFile(path + ".bak"), "older");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+}
+
+} // namespace
+} // namespace kiv
