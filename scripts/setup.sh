@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool
+  fonts-urw-base35
   desktop-file-utils appstream dpkg-dev file   # validating and building the Debian package
 )
 

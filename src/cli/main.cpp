@@ -1,8 +1,13 @@
 // kivc: the program's core for scripts and CI.
-#include <cstring>
 #include <iostream>
+#include <ostream>
+#include <string_view>
 
 #include "cli/Cli.hpp"
+
+#ifndef KIV_VERSION
+#define KIV_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -12,6 +17,7 @@ struct Command {
     int (*run)(const kiv::cli::Args&);
 };
 
+// A new command is one row here and one file in src/cli.
 const Command kCommands[] = {
     {"new", "new FILE", kiv::cli::New},
     {"resave", "resave IN OUT", kiv::cli::Resave},
@@ -23,9 +29,17 @@ const Command kCommands[] = {
     {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate},
 };
 
+void PrintUsage(std::ostream& out) {
+    out << "usage:\n";
+    for (const auto& c : kCommands) out << "  kivc " << c.usage << '\n';
+    out << "  kivc --help | -h\n"
+           "  kivc --version\n";
+}
+
+// Asked for, the usage is the answer and goes to standard output; after a mistake it goes
+// to standard error, so a script's output stays clean.
 int Usage() {
-    std::cerr << "usage:\n";
-    for (const auto& c : kCommands) std::cerr << "  kivc " << c.usage << '\n';
+    PrintUsage(std::cerr);
     return 2;
 }
 
@@ -33,11 +47,18 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    const std::string_view first = argv[1];
+    const bool alone = argc == 2;
+    if (alone && (first == "--help" || first == "-h")) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    if (alone && first == "--version") {
+        std::cout << "kivc " KIV_VERSION "\n";
+        return 0;
+    }
     for (const auto& c : kCommands) {
-        if (std::strcmp(argv[1], c.name) == 0) {
-            kiv::cli::Args args(argv + 2, argv + argc);
-            return c.run(args);
-        }
+        if (first == c.name) return c.run(kiv::cli::Args(argv + 2, argv + argc));
     }
     return Usage();
 }

@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
-#include <algorithm>
 
+#include "core/link/ReadWindow.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::qt {
@@ -26,12 +26,16 @@ bool QtSerialPort::Open(const std::string& name) {
     // Settings given before opening are applied by the open itself, so the line never
     // runs at another speed.
     ApplyLineSettings();
-    return port_->open(QIODevice::ReadWrite);
+    errorText_.clear();
+    if (port_->open(QIODevice::ReadWrite)) return true;
+    errorText_ = ToCp1251(port_->errorString());
+    return false;
 }
 
 bool QtSerialPort::Configure() {
     if (!port_->isOpen()) return false;
     const bool ok = ApplyLineSettings();
+    errorText_ = ok ? std::string() : ToCp1251(port_->errorString());
     // The system raises both lines on open; the controller must see them low until the
     // first exchange. Devices without modem lines refuse this, which changes nothing.
     port_->setDataTerminalReady(false);
@@ -84,24 +88,13 @@ bool QtSerialPort::Write(const std::string& bytes) {
 }
 
 std::string QtSerialPort::Read(std::size_t room, ReadTimeouts timeouts) {
-    std::string out;
-    if (!port_->isOpen()) return out;
-    auto take = [&] {
-        const QByteArray got = port_->read(static_cast<qint64>(room - out.size()));
-        out.append(got.constData(), static_cast<std::size_t>(got.size()));
-    };
-    QElapsedTimer timer;
-    timer.start();
-    take();
-    // The total time-out runs from the start; the gap between two bytes may not exceed
-    // the inter-byte time-out once the first byte has come.
-    while (out.size() < room) {
-        const qint64 left = timeouts.totalMs - timer.elapsed();
-        if (left <= 0) break;
-        const qint64 wait = out.empty() ? left : std::min<qint64>(left, timeouts.interByteMs);
-        if (!port_->waitForReadyRead(static_cast<int>(wait))) break;
-        take();
-    }
+    if (!port_->isOpen()) return {};
+    // Qt fills its buffer only while it waits, so a wait comes first whenever it is empty.
+    const std::string out = ReadWithin(room, timeouts, clock_, [this](std::size_t most, int waitMs) {
+        if (port_->bytesAvailable() == 0 && (waitMs <= 0 || !port_->waitForReadyRead(waitMs))) return std::string();
+        const QByteArray got = port_->read(static_cast<qint64>(most));
+        return std::string(got.constData(), static_cast<std::size_t>(got.size()));
+    });
     port_->clearError();
     return out;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/link/SerialPort.hpp"
+#include "core/link/SteadyClock.hpp"
 
 class QSerialPort;
 
@@ -25,11 +26,14 @@ public:
     bool Purge() override;
     bool Write(const std::string& bytes) override;
     std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+    std::string ErrorText() override { return errorText_; }
 
 private:
     bool ApplyLineSettings();
 
     std::unique_ptr<QSerialPort> port_;
+    std::string errorText_; // why the last Open or Configure failed
+    SteadyClock clock_; // the read window runs in real time: the device's waits are real
 };
 
 } // namespace kiv::qt

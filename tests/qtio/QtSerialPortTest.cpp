@@ -10,6 +10,7 @@
 #include <mutex>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -51,7 +52,14 @@ public:
     }
 
     const std::string& SlaveName() const { return slaveName_; }
+    // The line settings of the terminal as the port left them.
+    bool LineSettings(termios& out) const { return tcgetattr(keepSlave_, &out) == 0; }
     void SetAnswering(bool on) { answering_ = on; }
+    // Answers every frame with these bytes instead of the controller's reply.
+    void SetFixedReply(std::string reply) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        fixedReply_ = std::move(reply);
+    }
 
     template <typename F>
     auto With(F f) {
@@ -74,7 +82,7 @@ private:
                 {
                     std::lock_guard<std::mutex> lock(mutex_);
                     received_.push_back(buffer.substr(0, kFrameSize));
-                    reply = controller_.Answer(buffer.substr(0, kFrameSize));
+                    reply = fixedReply_.empty() ? controller_.Answer(buffer.substr(0, kFrameSize)) : fixedReply_;
                 }
                 buffer.erase(0, kFrameSize);
                 if (answering_) (void)!write(master_, reply.data(), reply.size());
@@ -91,6 +99,7 @@ private:
     std::mutex mutex_;
     VirtualController controller_;
     std::vector<std::string> received_;
+    std::string fixedReply_;
 };
 
 struct QtSerialPortTest : ::testing::Test {
@@ -130,6 +139,41 @@ TEST_F(QtSerialPortTest, ExchangesFramesWithAControllerBehindARealPort) {
     });
 }
 
+TEST_F(QtSerialPortTest, OpensAt38400EightNoneOneWithoutFlowControlAndRaw) {
+    ASSERT_TRUE(link.OpenPort(pty.SlaveName()));
+    termios t{};
+    ASSERT_TRUE(pty.LineSettings(t));
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B38400));
+    EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B38400));
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u) << "parity, two stop bits or hardware flow control";
+    EXPECT_NE(t.c_cflag & CREAD, 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF | IXANY), 0u) << "software flow control";
+    // Binary: nothing turns CR into LF, strips the eighth bit, or echoes.
+    EXPECT_EQ(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP | INPCK | PARMRK), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+}
+
+TEST_F(QtSerialPortTest, ControlBytesPassBothWaysUnchanged) {
+    ASSERT_TRUE(link.OpenPort(pty.SlaveName()));
+    // CR, LF, XON, XOFF, NUL and 0xFF: each one a terminal or a flow control would eat
+    // or change.
+    const std::string awkward("\r\n\x11\x13\x00\xff", 6);
+    std::string reply = "@N" + awkward;
+    reply += awkward;
+    reply.resize(kFrameSize, '\xff');
+    pty.SetFixedReply(reply);
+
+    const std::string command = "@N" + awkward + awkward;
+    link.SendFrame(command);
+    pty.With([&](VirtualController&, std::vector<std::string>& received) {
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0], BuildFrame(command));
+    });
+    EXPECT_EQ(link.LastReply(), reply);
+}
+
 TEST_F(QtSerialPortTest, ASilentControllerGivesAnEmptyReply) {
     ASSERT_TRUE(link.OpenPort(pty.SlaveName()));
     pty.SetAnswering(false);
@@ -142,6 +186,9 @@ TEST_F(QtSerialPortTest, AMissingDeviceFailsToOpenButIsRemembered) {
     EXPECT_FALSE(link.OpenPort("/dev/kiv-no-such-port"));
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(portName, "/dev/kiv-no-such-port");
+    // The system's own reason, not the link's stand-in.
+    EXPECT_FALSE(link.OpenError().empty());
+    EXPECT_NE(link.OpenError(), "the port cannot be opened");
 }
 
 TEST(PortList, EndsWithTheSimulator) {

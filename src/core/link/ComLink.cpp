@@ -1,5 +1,7 @@
 #include "core/link/ComLink.hpp"
 
+#include <algorithm>
+
 #include "core/link/Frame.hpp"
 #include "core/link/LinkTexts.hpp"
 #include "core/model/Views.hpp"
@@ -16,12 +18,19 @@ ComLink::~ComLink() { ClosePort(); }
 bool ComLink::OpenPort(const std::string& name) {
     ClosePort();
     portName_ = name;
+    openError_.clear();
     bool ready = false;
     std::unique_ptr<SerialPort> device = ports_ ? ports_(name) : nullptr;
-    if (device && device->Open(name)) {
+    if (!device) {
+        openError_ = "no such port";
+    } else if (!device->Open(name)) {
+        openError_ = device->ErrorText();
+    } else {
         ready = device->Configure();
+        if (!ready) openError_ = device->ErrorText();
         port_ = std::move(device);
     }
+    if (!ready && openError_.empty()) openError_ = "the port cannot be opened";
     // The controller needs the line quiet for a while after the port appears; the wait
     // is kept after a failure too, so opening always takes the same time.
     clock_->SleepMs(kOpenSettleMs);
@@ -43,17 +52,24 @@ void ComLink::SwitchPort(const std::string& chosen) {
         log_.AddLog("Done", LogColour::Black);
     } else {
         log_.AddLog("Error", LogColour::Red);
+        // The box says only that it failed; the log keeps which port and why, so the
+        // user can tell a missing adapter from a port that another program holds.
+        log_.AddLog("Port " + chosen + ": " + openError_, LogColour::Red);
         views_.ShowMessage(PortOpenErrorText());
     }
 }
 
 void ComLink::AwaitDsr() {
     // A deadline of this exchange alone: nothing left over from an earlier exchange can
-    // end this wait early. A status that cannot be read counts as DSR off.
+    // end this wait early. A status that cannot be read counts as DSR off. The line has
+    // no event for DSR that every platform offers, so it is looked at every few
+    // milliseconds, sleeping in between.
     const std::int64_t deadline = clock_->NowMs() + kHandshakeMs;
     for (;;) {
         if (port_ && port_->Dsr().value_or(false)) return;
-        if (clock_->NowMs() >= deadline) return;
+        const std::int64_t left = deadline - clock_->NowMs();
+        if (left <= 0) return;
+        clock_->SleepMs(static_cast<int>(std::min<std::int64_t>(left, kDsrPollMs)));
     }
 }
 

@@ -19,6 +19,9 @@ class ComLink {
 public:
     static constexpr int kOpenSettleMs = 1000;
     static constexpr int kHandshakeMs = 500;
+    // How long the DSR wait sleeps between two looks at the line: short next to the
+    // handshake, long enough that a controller which never answers costs no CPU.
+    static constexpr int kDsrPollMs = 1;
     static constexpr ReadTimeouts kReplyTimeouts{50, 40 * 1 + 50};
 
     // `portName` is the remembered port of the settings, kept up to date here.
@@ -46,6 +49,8 @@ public:
     bool QuietNextFrame = false;
 
     bool IsOpen() const { return port_ != nullptr; }
+    // Why the latest OpenPort failed, as the device put it; empty after a success.
+    const std::string& OpenError() const { return openError_; }
     const std::string& PortName() const { return portName_; }
 
     // True while an exchange, an upload or one of their message boxes is in progress,
@@ -77,6 +82,7 @@ private:
     std::string& portName_;
     std::unique_ptr<SerialPort> port_;
     std::string lastReply_;
+    std::string openError_;
     int busy_ = 0;
 };
 

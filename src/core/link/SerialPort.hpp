@@ -34,6 +34,9 @@ public:
     virtual bool Write(const std::string& bytes) = 0;
     // At most `room` bytes; empty when nothing arrived or the read failed.
     virtual std::string Read(std::size_t room, ReadTimeouts timeouts) = 0;
+    // Why the last Open or Configure failed, in the system's words (Windows-1251);
+    // empty when the device cannot say.
+    virtual std::string ErrorText() { return {}; }
 };
 
 // The device behind a port name, not yet opened; null when no kind of device serves it.

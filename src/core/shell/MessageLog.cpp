@@ -27,14 +27,22 @@ const char* ColourName(LogColour colour) {
 MessageLog::MessageLog(TimeSource now) : now_(std::move(now)) {}
 
 void MessageLog::AddLog(const std::string& text, LogColour colour) {
-    lines_[count_] = now_() + " | " + text;
-    colours_[count_] = colour;
-    SetMax(count_);
-    SetPosition(count_ + 1);
-    const int n = count_ + 1;
+    // A full log drops its oldest line, so the lines of the latest operation (a compile's
+    // warnings after minutes of RAM refresh traces) are always the ones that remain.
+    if (count_ == kSlots) {
+        std::rotate(lines_.begin(), lines_.begin() + 1, lines_.end());
+        std::rotate(colours_.begin(), colours_.begin() + 1, colours_.end());
+        --count_;
+    }
+    const int slot = count_;
+    lines_[slot] = now_() + " | " + text;
+    colours_[slot] = colour;
+    SetMax(slot);
+    SetPosition(slot + 1);
+    const int n = slot + 1;
     for (int back = 1; back <= kRows && back <= n; ++back) ShowRow(kRows - back, n - back);
     if (sink_) sink_(text, colour);
-    count_ = std::min(count_ + 1, kLastSlot);
+    count_ = n;
     Notify();
 }
 

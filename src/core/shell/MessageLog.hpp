@@ -23,7 +23,6 @@ struct LogRow {
 class MessageLog {
 public:
     static constexpr int kSlots = 512;
-    static constexpr int kLastSlot = 510; // the slot that keeps receiving once the log is full
     static constexpr int kRows = 5;
 
     // The time of day in the user's long time format, e.g. "9:05:07".
@@ -42,6 +41,8 @@ public:
 
     int ScrollMax() const { return max_; }
     int ScrollPosition() const { return position_; }
+    // The number of lines held; the newest is Line(Count() - 1). Once all slots are in
+    // use the count stays at kSlots and each new line pushes the oldest out.
     int Count() const { return count_; }
     const std::string& Line(int slot) const { return lines_[slot]; }
     LogColour Colour(int slot) const { return colours_[slot]; }

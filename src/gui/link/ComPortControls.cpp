@@ -1,14 +1,14 @@
 #include "gui/link/ComPortControls.hpp"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/link/PortComboBox.hpp"
 #include "gui/link/ResetPicture.hpp"
 #include "gui/shell/Controls.hpp"
+#include "qtio/PortList.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -21,8 +21,7 @@ constexpr const char* kFunctionButtons[8] = {"Button3", "Button4", "Button6",  "
 
 ComPortControls BuildComPortControls(QGroupBox* box) {
     ComPortControls c;
-    // Typed text is taken as a port name when Enter is pressed, never added to the list.
-    c.ComboBox2 = MakeEditableCombo(box, "ComboBox2", {8, 20, 145, 21});
+    c.ComboBox2 = Place(new PortComboBox(box, qt::ListPorts), "ComboBox2", {8, 20, 145, 21});
 
     c.Button20 = MakeButton(box, "Button20", "Connect", {160, 18, 73, 25});
     c.CheckBox1 = MakeCheckBox(box, "CheckBox1", "Direct Control", {8, 48, 105, 17});
@@ -34,7 +33,7 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
     c.BitBtn1->setToolTip("Reset controller"); // the button shows only a picture
     c.BitBtn1->setAccessibleName("Reset controller");
 
-    Place(new QLabel("Address:", box), "Label1", {8, 82, 44, 13});
+    MakeLabel(box, "Label1", "Address:", {8, 82, 44, 13});
     c.Edit1 = MakeEdit(box, "Edit1", "129", {54, 81, 33, 15});
     c.Edit1->setFrame(false);
 

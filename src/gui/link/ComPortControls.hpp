@@ -5,15 +5,16 @@
 #include <array>
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace kiv::gui {
 
+class PortComboBox;
+
 struct ComPortControls {
-    QComboBox* ComboBox2 = nullptr;
+    PortComboBox* ComboBox2 = nullptr;
     QPushButton* Button20 = nullptr; // "Connect"
     QCheckBox* CheckBox1 = nullptr;  // "Direct Control"
     QCheckBox* CheckBox2 = nullptr;  // "FeedBack Refresh Disable", never visible

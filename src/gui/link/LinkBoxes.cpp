@@ -17,6 +17,7 @@
 #include "core/link/Uploader.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/link/VirtualPort.hpp"
+#include "gui/link/PortComboBox.hpp"
 #include "gui/link/VirtualControllerBox.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/Controls.hpp"
@@ -76,14 +77,9 @@ LinkBoxes::~LinkBoxes() {
 }
 
 void LinkBoxes::WireComPort() {
-    for (const std::string& name : qt::ListPorts()) com_.ComboBox2->addItem(qt::FromCp1251(name));
-    com_.ComboBox2->setCurrentIndex(-1);
     connect(com_.ComboBox2, &QComboBox::activated, this,
             [this](int index) { SwitchPort(com_.ComboBox2->itemText(index)); });
-    connect(com_.ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const QString typed = com_.ComboBox2->currentText();
-        if (com_.ComboBox2->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0) SwitchPort(typed);
-    });
+    com_.ComboBox2->OnEnter([this](const QString& name) { SwitchPort(name); });
 
     connect(com_.Button20, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.Connect(); }); });
     connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.ResetTarget(); }); });

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -67,14 +66,14 @@ QTableWidget* Grid(QGroupBox* box, const char* name, int rows, int left, int top
 
 RamControls BuildRamControls(QGroupBox* box) {
     RamControls c;
-    Place(new QLabel("Read", box), "Label16", {16, 24, 64, 13});
+    MakeLabel(box, "Label16", "Read", {16, 24, 64, 13});
     c.RAM_DATA = Grid(box, "RAM_DATA", 1 + RamView::kDataRows, 16, 40);
     for (int i = 0; i < 8; ++i) {
         c.RAM_DATA->item(1 + i, 0)->setText(QString("FB_ADR%1").arg(i));
         c.RAM_DATA->item(9 + i, 0)->setText(QString("KBRD_ADR%1").arg(i));
     }
 
-    Place(new QLabel("Write", box), "Label17", {424, 24, 64, 13});
+    MakeLabel(box, "Label17", "Write", {424, 24, 64, 13});
     c.RAM_OUTS = Grid(box, "RAM_OUTS", 1 + RamView::kOutRows, 424, 40);
     for (int i = 0; i < 8; ++i) c.RAM_OUTS->item(1 + i, 0)->setText(QString("DISPL_ADR%1").arg(i));
 

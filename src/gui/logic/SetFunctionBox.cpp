@@ -38,7 +38,7 @@ void SetFunctionBox::BuildControls() {
     F_name->setReadOnly(true);
     F_name->setFrame(false);
 
-    Place(new QLabel("Fx", FunctionBox), "FxLabel", QRect(8, kRowTop + 3, 20, 14));
+    MakeLabel(FunctionBox, "FxLabel", "Fx", QRect(8, kRowTop + 3, 20, 14));
 
     Fn_set = MakeButton(FunctionBox, "Fn_set", "Set Function", QRect(264, 40, 97, 25));
     Button2 = MakeButton(FunctionBox, "Button2", "Clear", QRect(264, 72, 97, 25));

@@ -21,8 +21,11 @@ void SetCaption(QObject* control, const QString& text) {
         box->setTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
+    else if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A language file's line is a caption, never markup, whatever built the label.
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
+    }
     else if (auto* action = qobject_cast<QAction*>(control))
         action->setText(text); // a menu's own action carries the menu's title
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -65,9 +68,13 @@ void LanguageLoader::Apply(const LanguageTexts& texts) {
             SetCaption(control, text);
     }
     for (QComboBox* combo : window->findChildren<QComboBox*>(kInputTypeCombo)) {
+        // The chooser keeps naming the kind whose list is on view: refilled, it would
+        // otherwise show the first kind over the list of another.
+        const int kind = combo->currentIndex();
         combo->clear();
         for (const std::string& item : texts.inputTypes)
             combo->addItem(qt::FromCp1251(item));
+        combo->setCurrentIndex(kind);
     }
 }
 

@@ -31,6 +31,9 @@ TEST_F(ComLinkTest, ExchangeRaisesDtrAwaitsDsrThenWritesAndReads) {
     ASSERT_EQ(line.written.size(), 1u);
     EXPECT_EQ(line.written[0], BuildFrame("@F"));
     EXPECT_EQ(link.LastReply(), "@FOK");
+    // The reply's read window: 50 ms between two bytes, 1 ms per byte of room plus 50.
+    EXPECT_EQ(line.readTimeouts.interByteMs, 50);
+    EXPECT_EQ(line.readTimeouts.totalMs, 90);
     const std::vector<std::string> lines = {"WR:" + HexBytes(BuildFrame("@F")), "(@FOK)"};
     EXPECT_EQ(Lines(log), lines);
     EXPECT_TRUE(views.messages.empty());
@@ -96,6 +99,44 @@ TEST_F(ComLinkTest, AnEarlierExchangeNeverCutsALaterWaitShort) {
     ASSERT_EQ(line.writtenAt.size(), 2u);
     EXPECT_GE(line.writtenAt[1], second + 450);
     EXPECT_LT(line.writtenAt[1], second + ComLink::kHandshakeMs);
+}
+
+// The DSR wait sleeps between its looks at the line rather than spinning: on a clock that
+// moves only while the link sleeps, it still ends at its deadline, having looked about
+// once per poll interval.
+TEST(ComLinkDsrWait, SleepsBetweenLooksAtTheLine) {
+    struct Case {
+        const char* what;
+        bool statusReadable;
+        std::int64_t dsrAfter; // from the start of the exchange
+        std::int64_t writeFrom, writeBefore;
+    };
+    const Case cases[] = {
+        {"DSR never comes", true, 1'000'000, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
+        {"status unreadable", false, 0, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
+        {"DSR after 120 ms", true, 120, 120, 120 + ComLink::kDsrPollMs + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManualClock clock(0);
+        test::FakeLine line(clock);
+        test::RecordingViews views;
+        MessageLog log = test::MakeLog();
+        std::string portName;
+        ComLink link(log, views, clock, line.Factory(), portName);
+        ASSERT_TRUE(link.OpenPort("COM1"));
+        line.statusReadable = c.statusReadable;
+        const std::int64_t start = clock.Peek();
+        const std::int64_t slept = clock.SleptMs();
+        line.dsrAt = start + c.dsrAfter;
+
+        link.SendFrame("@N");
+        ASSERT_EQ(line.writtenAt.size(), 1u);
+        EXPECT_GE(line.writtenAt[0] - start, c.writeFrom);
+        EXPECT_LT(line.writtenAt[0] - start, c.writeBefore);
+        EXPECT_EQ(clock.SleptMs() - slept, line.writtenAt[0] - start); // all of the wait asleep
+        EXPECT_LE(line.dsrLooks, (line.writtenAt[0] - start) / ComLink::kDsrPollMs + 1);
+    }
 }
 
 TEST_F(ComLinkTest, WithoutAPortEveryStepStillRunsAndTheWriteFails) {
@@ -164,14 +205,38 @@ TEST_F(ComLinkTest, SwitchPortLogsAndReportsFailure) {
     EXPECT_EQ(Lines(log), lines);
     EXPECT_TRUE(views.messages.empty());
 
-    log.ClearLog();
-    line.exists = false;
-    link.SwitchPort("COM9");
-    lines = {"Closing current port...", "Opening Port COM9...", "Error"};
-    EXPECT_EQ(Lines(log), lines);
-    EXPECT_EQ(log.Colour(2), LogColour::Red);
-    EXPECT_EQ(views.messages, std::vector<std::string>{PortOpenErrorText()});
-    EXPECT_EQ(portName, "COM9");
+    // Each failure names the port and gives the device's reason, or a plain one when
+    // the device has none.
+    struct Failure {
+        bool exists, configurable;
+        const char* reason;
+        const char* logged;
+    };
+    const Failure failures[] = {
+        {false, true, "Permission denied", "Port COM9: Permission denied"},
+        {true, false, "Invalid argument", "Port COM9: Invalid argument"},
+        {false, true, "", "Port COM9: the port cannot be opened"},
+    };
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(f.logged);
+        log.ClearLog();
+        views.messages.clear();
+        line.exists = f.exists;
+        line.configurable = f.configurable;
+        line.errorText = f.reason;
+        link.SwitchPort("COM9");
+        lines = {"Closing current port...", "Opening Port COM9...", "Error", f.logged};
+        EXPECT_EQ(Lines(log), lines);
+        EXPECT_EQ(log.Colour(2), LogColour::Red);
+        EXPECT_EQ(log.Colour(3), LogColour::Red);
+        EXPECT_EQ(views.messages, std::vector<std::string>{PortOpenErrorText()});
+        EXPECT_EQ(portName, "COM9");
+    }
+
+    // A success afterwards leaves no reason behind.
+    line.exists = line.configurable = true;
+    EXPECT_TRUE(link.OpenPort("COM3"));
+    EXPECT_EQ(link.OpenError(), "");
 }
 
 } // namespace

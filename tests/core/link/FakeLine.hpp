@@ -26,6 +26,7 @@ struct FakeLine {
     bool configurable = true;
     bool statusReadable = true;
     bool writable = true;
+    std::string errorText;           // what the device says when Open or Configure fails
     std::int64_t dsrAt = 0;          // DSR is on from this time while DTR is high
     std::deque<std::string> replies; // one per read; an empty read when none is left
 
@@ -34,6 +35,8 @@ struct FakeLine {
     std::vector<std::int64_t> writtenAt;
     std::vector<std::string> openedNames;
     bool dtr = false;
+    int dsrLooks = 0; // how often the modem status was asked for
+    ReadTimeouts readTimeouts{-1, -1}; // the window of the latest read
 
     PortFactory Factory();
 };
@@ -48,6 +51,7 @@ public:
         return line_.exists;
     }
     bool Configure() override { return line_.configurable; }
+    std::string ErrorText() override { return line_.errorText; }
     void Close() override { line_.steps.push_back("close"); }
     bool SetDtr(bool on) override {
         line_.dtr = on;
@@ -55,6 +59,9 @@ public:
         return true;
     }
     std::optional<bool> Dsr() override {
+        // On a clock that moves only when slept on, a wait that never sleeps would spin
+        // for ever; this ends it, so such a fault fails the test instead of hanging it.
+        if (++line_.dsrLooks % kSpinLimit == 0) line_.clock.Advance(1'000'000);
         if (!line_.statusReadable) return std::nullopt;
         return line_.dtr && line_.clock.Peek() >= line_.dsrAt;
     }
@@ -68,8 +75,9 @@ public:
         line_.writtenAt.push_back(line_.clock.Peek());
         return line_.writable;
     }
-    std::string Read(std::size_t room, ReadTimeouts) override {
+    std::string Read(std::size_t room, ReadTimeouts timeouts) override {
         line_.steps.push_back("read");
+        line_.readTimeouts = timeouts;
         if (line_.replies.empty()) return {};
         std::string reply = line_.replies.front().substr(0, room);
         line_.replies.pop_front();
@@ -77,6 +85,7 @@ public:
     }
 
 private:
+    static constexpr int kSpinLimit = 100'000;
     FakeLine& line_;
 };
 

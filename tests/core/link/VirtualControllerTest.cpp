@@ -151,6 +151,23 @@ TEST(VirtualPort, RaisesDsrWhileDtrIsHighAndAnswersEachFrame) {
     EXPECT_EQ(port.Read(40, {50, 90}), "");
 }
 
+TEST(PortChoices, ATypedNameMeansTheItemSpeltTheSameOrInAnotherCase) {
+    const std::vector<std::string> items = {"ttyUSB0", "ttyusb0", "COM3", "SIM"};
+    const struct {
+        const char* typed;
+        int index;
+    } cases[] = {
+        {"SIM", 3},     {"sim", 3},      {"Sim", 3},     {"com3", 2},
+        {"ttyusb0", 1}, // spelt the same wins over a match in another case
+        {"TTYUSB0", 0}, // else the first that differs only in case
+        {"SIM ", -1},   {"SI", -1},      {"", -1},       {"COM33", -1},
+        // Only ASCII letters fold: a Windows-1251 letter is not a case of another byte.
+        {"\xf1\xc8\xcc", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchPortChoice(items, c.typed), c.index) << c.typed;
+    EXPECT_EQ(MatchPortChoice({}, "SIM"), -1);
+}
+
 TEST(PortChoices, SystemPortsInReverseThenTheSimulator) {
     using List = std::vector<std::string>;
     EXPECT_EQ(PortChoices({"COM1", "COM3"}), (List{"COM3", "COM1", "SIM"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/shell/MessageLog.hpp"
 
 namespace kiv {
@@ -48,18 +50,50 @@ TEST(MessageLog, ScrollingToTheTopStopsAtTheFirstFiveLines) {
     for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(6 + r));
 }
 
-TEST(MessageLog, AFullLogKeepsItsOldestLinesAndRewritesTheLastSlot) {
+// Lines added after a clear, and which lines the 512 slots then hold.
+struct FullLogCase {
+    int added;
+    int oldest; // the line in slot 0
+    int newest; // the line in the last used slot
+};
+
+class FullLog : public ::testing::TestWithParam<FullLogCase> {};
+
+TEST_P(FullLog, KeepsTheNewestLinesAndDropsTheOldest) {
+    const FullLogCase c = GetParam();
     MessageLog log = FixedClockLog();
     log.ClearLog();
-    for (int i = 1; i <= 600; ++i) log.AddLog("line " + std::to_string(i));
-    EXPECT_EQ(log.Line(0), Line(1));
-    EXPECT_EQ(log.Line(509), Line(510));
-    EXPECT_EQ(log.Line(510), Line(600));
-    EXPECT_EQ(log.Line(511), "");
-    EXPECT_EQ(log.ScrollMax(), 510);
-    EXPECT_EQ(log.ScrollPosition(), 510);
-    const int expected[5] = {507, 508, 509, 510, 600};
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(expected[r]));
+    for (int i = 1; i <= c.added; ++i) log.AddLog("line " + std::to_string(i), i % 2 ? LogColour::Red : LogColour::Green);
+    const int used = std::min(c.added, MessageLog::kSlots);
+    EXPECT_EQ(log.Count(), used);
+    for (int slot = 0; slot < used; ++slot) {
+        ASSERT_EQ(log.Line(slot), Line(c.oldest + slot)) << "slot " << slot;
+        // Each colour travels with its line.
+        ASSERT_EQ(log.Colour(slot), (c.oldest + slot) % 2 ? LogColour::Red : LogColour::Green) << "slot " << slot;
+    }
+    EXPECT_EQ(log.Line(used - 1), Line(c.newest));
+    EXPECT_EQ(log.ScrollMax(), used - 1);
+    EXPECT_EQ(log.ScrollPosition(), used - 1);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(c.newest - 4 + r));
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageLog, FullLog,
+                         ::testing::Values(FullLogCase{511, 1, 511}, FullLogCase{512, 1, 512},
+                                           FullLogCase{513, 2, 513}, FullLogCase{600, 89, 600},
+                                           FullLogCase{1500, 989, 1500}));
+
+TEST(MessageLog, AFullLogScrolledUpReturnsToTheNewestLine) {
+    MessageLog log = FixedClockLog();
+    log.ClearLog();
+    for (int i = 1; i <= 520; ++i) log.AddLog("line " + std::to_string(i));
+    log.SetScrollPosition(100);
+    EXPECT_EQ(log.Rows()[4].text, Line(9 + 100));
+    log.AddLog("line 521");
+    EXPECT_EQ(log.ScrollPosition(), 511);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(517 + r));
+    // The same rows again when the view already stood at the bottom.
+    log.AddLog("line 522");
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(518 + r));
 }
 
 TEST(MessageLog, RowsKeepTheColourOfTheirLine) {

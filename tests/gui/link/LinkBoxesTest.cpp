@@ -17,7 +17,9 @@
 #include "core/link/LinkTexts.hpp"
 #include "core/link/Uploader.hpp"
 #include "gui/link/LinkBoxes.hpp"
+#include "gui/link/PortComboBox.hpp"
 #include "gui/support/Window.hpp"
+#include "qtio/PortList.hpp"
 #include "qtio/Text.hpp"
 
 using kiv::test::WindowFixture;
@@ -60,14 +62,93 @@ private slots:
         QVERIFY(f.messages.empty());
     }
 
-    void aTypedNameThatNoPortHasFailsWithTheMessageBox() {
+    void aTypedNameThatNoPortHasFailsWithTheMessageBoxAndTheReasonInTheLog() {
         WindowFixture f;
         auto* combo = f.find<QComboBox>("ComboBox2");
-        combo->setEditText("no-such-port");
-        emit combo->lineEdit()->returnPressed();
-        QCOMPARE(LastLine(f), QString("Error"));
+        combo->setEditText("/dev/kiv-no-such-port");
+        QTest::keyClick(combo, Qt::Key_Return); // the combo box has the focus, not its field
         QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortOpenErrorText())});
-        QCOMPARE(f.ctx().PortName, std::string("no-such-port"));
+        QCOMPARE(f.ctx().PortName, std::string("/dev/kiv-no-such-port"));
+        const int count = f.ctx().log.Count();
+        QCOMPARE(kiv::qt::FromCp1251(f.ctx().log.Line(count - 2)), QString("12:00:00 | Error"));
+        // The port's name, then the system's reason.
+        const QString reason = LastLine(f);
+        QVERIFY2(reason.startsWith("Port /dev/kiv-no-such-port: "), qPrintable(reason));
+        QVERIFY2(reason.size() > QString("Port /dev/kiv-no-such-port: ").size(), qPrintable(reason));
+        QCOMPARE(f.ctx().log.Colour(count - 1), kiv::LogColour::Red);
+    }
+
+    void leavingThePortFieldOrEnterOnNoNameOpensNothing() {
+        WindowFixture f(kSimSettings);
+        auto* combo = f.find<QComboBox>("ComboBox2");
+        QCOMPARE(combo->currentText(), QString("SIM")); // the remembered port, opened at start
+        const int lines = f.ctx().log.Count();
+        const int restarts = Link(f).Simulator().Restarts();
+        QLineEdit* edit = combo->lineEdit();
+        // Into the field and out again; then a name typed in full and the field left.
+        for (const char* typed : {"", "SIM"}) {
+            if (*typed) {
+                edit->clear();
+                QTest::keyClicks(edit, typed);
+            }
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(edit, &in);
+            QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(edit, &out);
+            QCOMPARE(f.ctx().log.Count(), lines);
+        }
+        // Enter in an emptied field names no port either.
+        edit->clear();
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(f.ctx().log.Count(), lines);
+        QVERIFY(Link(f).Link().IsOpen());
+        QCOMPARE(Link(f).Simulator().Restarts(), restarts);
+        QVERIFY(f.messages.empty());
+    }
+
+    void aTypedNameInAnotherCaseChoosesThatItem() {
+        // The keys reach the combo box, which has the focus, or its field first.
+        for (const bool toField : {false, true}) {
+            WindowFixture f;
+            auto* combo = f.find<QComboBox>("ComboBox2");
+            QWidget* target = toField ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+            QTest::keyClicks(target, "sim");
+            QCOMPARE(combo->currentText(), QString("sim"));
+            QTest::keyClick(target, Qt::Key_Return);
+            QVERIFY(f.messages.empty());
+            QCOMPARE(f.ctx().PortName, std::string("SIM"));
+            QCOMPARE(combo->currentIndex(), combo->count() - 1);
+            QCOMPARE(combo->currentText(), QString("SIM"));
+            QCOMPARE(kiv::qt::FromCp1251(f.ctx().log.Line(f.ctx().log.Count() - 2)),
+                     QString("12:00:00 | Opening Port SIM..."));
+            QCOMPARE(LastLine(f), QString("Done"));
+            QCOMPARE(f.ctx().log.Count(), 1 + 3); // one switch: no failed attempt before it, none after
+        }
+    }
+
+    void thePortListIsReadAgainWhenItDropsDown() {
+        WindowFixture f;
+        auto* combo = f.find<kiv::gui::PortComboBox>("ComboBox2");
+        const int lines = f.ctx().log.Count();
+        std::vector<std::string> ports = {"SIM"};
+        combo->SetLister([&] { return ports; });
+        combo->setEditText("typed");
+
+        ports = {"ttyUSB7", "ttyS0", "SIM"}; // an adapter plugged in after start-up
+        combo->showPopup();
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        QCOMPARE(items, QStringList({"ttyUSB7", "ttyS0", "SIM"}));
+        QCOMPARE(combo->currentText(), QString("typed"));
+        combo->hidePopup();
+
+        // The system's own list, read again: the simulator stays last, once.
+        combo->SetLister(kiv::qt::ListPorts);
+        combo->showPopup();
+        combo->hidePopup();
+        QCOMPARE(combo->itemText(combo->count() - 1), QString("SIM"));
+        QCOMPARE(combo->findText("SIM"), combo->count() - 1);
+        QCOMPARE(f.ctx().log.Count(), lines); // dropping the list down opens nothing
     }
 
     void theRememberedPortOpensAtStartAndModeFunctionsAndResetReachIt() {

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
@@ -41,7 +40,7 @@ void ChoosePort(WindowFixture& f, const QString& name) {
         return;
     }
     combo->setEditText(name);
-    emit combo->lineEdit()->returnPressed();
+    QTest::keyClick(combo, Qt::Key_Return); // Enter, as the user presses it
 }
 
 QPoint CellCentre(QTableWidget* grid, int row, int column) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,6 +112,52 @@ class LanguageMenuTest : public QObject {
         QFile saved(settings);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("LANG=" + f.path("test.lng").toUtf8() + "\r\n"));
+    }
+
+    void labelsShowTheirLanguageTextAsPlainText() {
+        WindowFixture f;
+        QByteArray bytes;
+        for (int n = 1; n <= 102; ++n) bytes += "<b>T" + QByteArray::number(n) + "</b>&amp;\r\n";
+        Write(f.path("markup.lng"), bytes);
+        f.dialogAnswers = {f.path("markup.lng")};
+        f.trigger("Language1");
+        int labels = 0;
+        for (const char* name : kiv::kLanguageLineOrder) {
+            if (!name) continue;
+            for (QLabel* label : f.window().findChildren<QLabel*>(name)) {
+                // Shown as markup, the text would be a short bold "T5&"; as plain text it
+                // needs the room of every character of the line.
+                const QString line = label->text();
+                QVERIFY2(line.startsWith("<b>T") && line.endsWith("</b>&amp;"), name);
+                QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(line), name);
+                ++labels;
+            }
+        }
+        QVERIFY(labels >= 26); // every label of the line order
+        for (const char* name : {"Label1", "Label16", "Label17", "Label22", "Label23"}) QVERIFY(f.find<QLabel>(name));
+    }
+
+    void theInputKindChooserAndTheListOnViewAgreeAfterALanguageFile() {
+        WindowFixture f;
+        auto* chooser = f.find<QComboBox>("input_type");
+        auto* box = f.find<QGroupBox>("inputsbox");
+        const char* lists[] = {"F_FB_LIST", "F_Key_list", "F_def_list"};
+        for (int kind = 0; kind < 3; ++kind) {
+            chooser->setCurrentIndex(kind == 0 ? 1 : 0);
+            QTest::keyClick(chooser, kind == 0 ? Qt::Key_Up : Qt::Key_Down); // the user's choice
+            if (kind == 2) QTest::keyClick(chooser, Qt::Key_Down);
+            QCOMPARE(chooser->currentIndex(), kind);
+            QVERIFY(f.find<QListWidget>(lists[kind])->isVisibleTo(box));
+
+            const QByteArray bytes = Numbered(102, "\r\n");
+            Write(f.path("test.lng"), bytes);
+            f.dialogAnswers = {f.path("test.lng")};
+            f.trigger("Language1");
+            QCOMPARE(InputTypes(f), (QStringList{"T45", "T46", "T47"}));
+            QCOMPARE(chooser->currentIndex(), kind);
+            for (int other = 0; other < 3; ++other)
+                QCOMPARE(f.find<QListWidget>(lists[other])->isVisibleTo(box), other == kind);
+        }
     }
 
     void theRememberedFileIsAppliedAtStartEvenWhenShort() {

@@ -55,16 +55,16 @@ private slots:
         for (const char* name : names) QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::Window), QColor(Qt::white));
     }
 
-    void manyLinesKeepTheFirstAndTheNewestAndRowsStayTheirSize() {
+    void manyLinesKeepTheNewestAndRowsStayTheirSize() {
         WindowFixture f;
         auto& log = f.ctx().log;
         f.click("logclear");
         for (int i = 1; i <= 600; ++i) log.AddLog(std::to_string(i) + std::string(i == 600 ? 300 : 0, 'x'));
         const QString last = "12:00:00 | 600" + QString(300, 'x');
-        QCOMPARE(Rows(f), Lines({"507", "508", "509", "510"}) << last);
+        QCOMPARE(Rows(f), Lines({"596", "597", "598", "599"}) << last);
         auto* bar = f.find<QScrollBar>("logscroll");
-        QCOMPARE(bar->maximum(), 510);
-        QCOMPARE(bar->value(), 510);
+        QCOMPARE(bar->maximum(), 511);
+        QCOMPARE(bar->value(), 511);
         auto* bottom = f.find<QLabel>("logstring5");
         QCOMPARE(bottom->size(), QSize(769, 17)); // the long line is cut at the row's edge, not grown into
     }
