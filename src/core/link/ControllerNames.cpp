@@ -1,6 +1,7 @@
 #include "core/link/ControllerNames.hpp"
 
 #include "core/logic/ControllerImage.hpp"
+#include "core/model/Texts.hpp"
 
 namespace kiv {
 namespace {
@@ -10,6 +11,19 @@ std::array<int, 8> CompiledModules(const Project& project) {
     std::array<int, 8> modules;
     for (std::size_t i = 0; i < modules.size(); ++i) modules[i] = list.address[i];
     return modules;
+}
+
+// The own names of a device's outputs; the last slot's F6 and F7 are the timers whatever
+// the device calls them, since the program drives them so.
+template <typename Device>
+void NameOutputs(ControllerNames& names, int slot, const Device& device) {
+    for (int k = 0; k < kOutputsPerDevice; ++k) {
+        const int output = slot * kOutputsPerDevice + k;
+        const std::string& own = output == kTimer1Slot   ? texts::Timer1Name()
+                                 : output == kTimer2Slot ? texts::Timer2Name()
+                                                         : device.fname[k];
+        names.outputs[output] = DeviceOutputName(device.name, k, own);
+    }
 }
 
 } // namespace
@@ -36,9 +50,11 @@ ControllerNames NameControllerIo(const Project& project, const std::optional<Pro
         if (project.Signals[d].used) {
             names.devices[d] = project.Signals[d].name;
             names.addresses[d] = project.Signals[d].adr;
+            NameOutputs(names, d, project.Signals[d]);
         } else if (project.Turnouts[d].used) {
             names.devices[d] = project.Turnouts[d].name;
             names.addresses[d] = project.Turnouts[d].adr;
+            NameOutputs(names, d, project.Turnouts[d]);
         } else {
             continue;
         }
@@ -47,8 +63,10 @@ ControllerNames NameControllerIo(const Project& project, const std::optional<Pro
     return names;
 }
 
-std::string DeviceOutputName(const std::string& device, int output) {
-    return device + " F" + std::to_string(output);
+std::string DeviceOutputName(const std::string& device, int output, const std::string& own) {
+    std::string name = device + " F" + std::to_string(output);
+    if (!own.empty()) name += " " + own;
+    return name;
 }
 
 } // namespace kiv

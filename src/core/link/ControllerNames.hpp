@@ -16,6 +16,8 @@ struct ControllerNames {
     std::array<std::string, kKeySlots> keys;          // by key number: KBRD_ADR byte * 8 + bit
     std::array<std::string, kLedSlots> leds;          // by LED number
     std::array<std::string, kDeviceSlots> devices;    // by device slot
+    // By device slot * 8 + output: DeviceOutputName of the output; empty without a device.
+    std::array<std::string, kDeviceSlots * kOutputsPerDevice> outputs;
     std::array<int, kDeviceSlots> addresses;          // DCC address, -1 where the project has no device
     bool operator==(const ControllerNames&) const = default;
 };
@@ -25,10 +27,12 @@ struct ControllerNames {
 // used modules by ascending address). Keys go by key number. Where several objects share
 // an input, the lowest slot names it, as the editors' own look-ups do. A device slot
 // shows its signal, or its turnout when it holds no signal, with the DCC address the
-// program drives (the project's without a program).
+// program drives (the project's without a program), and its outputs by the names that
+// device gives them; F6 and F7 of the last slot are the system timers.
 ControllerNames NameControllerIo(const Project& project, const std::optional<ProgramLayout>& loaded);
 
-// "<device name> F<k>", the name of output k of a device.
-std::string DeviceOutputName(const std::string& device, int output);
+// "<device name> F<k>", the output's number as a scenario gives it, followed by the
+// output's own name where it has one: "entry F0 Red".
+std::string DeviceOutputName(const std::string& device, int output, const std::string& own);
 
 } // namespace kiv

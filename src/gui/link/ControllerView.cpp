@@ -1,7 +1,9 @@
 #include "gui/link/ControllerView.hpp"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "qtio/Text.hpp"
 
@@ -45,6 +47,10 @@ QRect GridCell(Section section, int index) {
     const int byte = index / 8;
     const int column = 7 - index % 8;
     return {kLabelWidth + column * kCellWidth, GridTop(section) + kLine + byte * kLine, kCellWidth, kLine};
+}
+
+QRect DeviceCell(int device, int output) {
+    return {kOutputsLeft + output * kOutputStep, kDeviceRowsTop + device * kDeviceRow, kOutputStep, kDeviceRow};
 }
 
 QRect DeviceLamp(int device, int output) {
@@ -116,11 +122,7 @@ std::string ControllerView::CellName(Cell cell) const {
     case Section::Feedback: return names_.feedback[cell.index];
     case Section::Keys: return names_.keys[cell.index];
     case Section::Leds: return names_.leds[cell.index];
-    case Section::Devices: {
-        const int device = cell.index / 8;
-        if (names_.addresses[device] < 0) return {};
-        return DeviceOutputName(names_.devices[device], cell.index % 8);
-    }
+    case Section::Devices: return names_.outputs[cell.index];
     }
     return {};
 }
@@ -205,6 +207,23 @@ void ControllerView::PaintLamps(QPainter& painter) const {
     }
 }
 
+// A lamp's tip is its full name, which the cell beside it may show cut short.
+bool ControllerView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<Cell> cell = CellAt(help->pos());
+    const QString name = cell ? qt::FromCp1251(CellName(*cell)) : QString();
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        const QRect area = cell->section == Section::Devices ? DeviceCell(cell->index / 8, cell->index % 8)
+                                                             : GridCell(cell->section, cell->index);
+        QToolTip::showText(help->globalPos(), name, this, area);
+    }
+    return true;
+}
+
 void ControllerView::paintEvent(QPaintEvent*) {
     if (texts_.isNull() || texts_.deviceIndependentSize() != QSizeF(size())) PaintTexts();
     QPainter painter(this);
@@ -219,11 +238,16 @@ void ControllerView::mousePressEvent(QMouseEvent* event) {
         clicked(*cell);
 }
 
-void ControllerView::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<Cell> cell = CellAt(event->position().toPoint());
+void ControllerView::Hover(std::optional<Cell> cell) {
     if (cell == hoveredCell_) return;
     hoveredCell_ = cell;
-    if (cell && hovered) hovered(*cell);
+    if (hovered) hovered(cell);
 }
+
+void ControllerView::mouseMoveEvent(QMouseEvent* event) { Hover(CellAt(event->position().toPoint())); }
+
+void ControllerView::leaveEvent(QEvent*) { Hover(std::nullopt); }
+
+void ControllerView::hideEvent(QHideEvent*) { Hover(std::nullopt); }
 
 } // namespace kiv::gui

@@ -36,16 +36,21 @@ public:
     static QRect LampRect(Cell cell);
     static std::optional<Cell> CellAt(QPoint at);
     // The name of a cell (Windows-1251): the project's name, a device output as
-    // "<device> F<k>"; empty where the project names nothing.
+    // "<device> F<k>" and its own name; empty where the project names nothing.
     std::string CellName(Cell cell) const;
 
     std::function<void(Cell)> clicked; // an input cell was clicked
-    std::function<void(Cell)> hovered; // the mouse moved onto a cell
+    // The mouse moved onto a cell, or (nothing) off the cells, out of the view or the
+    // view went out of sight.
+    std::function<void(std::optional<Cell>)> hovered;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The texts change only with the project, the lamps every tick: the texts are drawn
@@ -55,6 +60,7 @@ private:
     void PaintDeviceTexts(QPainter& painter) const;
     void PaintLamps(QPainter& painter) const;
     bool Lit(Cell cell) const;
+    void Hover(std::optional<Cell> cell);
 
     ControllerNames names_;
     ControllerIo io_;

@@ -30,13 +30,23 @@ VirtualControllerBox::VirtualControllerBox(AppContext& ctx, QGroupBox* box, Virt
         simulator_.ToggleInputBit(byte, cell.index % 8);
         Redraw();
     };
-    view_->hovered = [this](ControllerView::Cell cell) { ctx_.views.SetHint(view_->CellName(cell)); };
+    // The hint names the lamp under the mouse and goes with it, so that no name stays
+    // behind once the mouse has left the lamps or the box has closed.
+    view_->hovered = [this](std::optional<ControllerView::Cell> cell) {
+        ctx_.views.SetHint(cell ? view_->CellName(*cell) : std::string());
+    };
 
     timer_->setObjectName("VCTimer");
     timer_->setInterval(kRedrawMs);
     connect(timer_, &QTimer::timeout, this, [this] { Redraw(); });
     if (menuEntry_) connect(menuEntry_, &QAction::triggered, this, [this] { Redraw(); });
     PortChanged();
+}
+
+// The box goes before its view, which still reports being hidden as it goes.
+VirtualControllerBox::~VirtualControllerBox() {
+    view_->hovered = nullptr;
+    view_->clicked = nullptr;
 }
 
 void VirtualControllerBox::PortChanged() {

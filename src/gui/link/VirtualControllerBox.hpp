@@ -25,6 +25,7 @@ public:
     static constexpr int kRedrawMs = 250; // the controller's own tick
 
     VirtualControllerBox(AppContext& ctx, QGroupBox* box, VirtualController& simulator, const ComLink& link);
+    ~VirtualControllerBox() override;
 
     // The open port changed: the menu entry is enabled only for "SIM", and the box goes
     // away with it.

@@ -2,12 +2,14 @@
 // outputs: a feedback input byte is the module the program reads there (before an upload,
 // the module that compiling would put there), keys go by key number, the lowest slot
 // names an input that several share, and a device slot shows its signal before its
-// turnout, with the address the program drives.
+// turnout, with the address the program drives and the device's own names for its
+// outputs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/link/ControllerNames.hpp"
+#include "core/model/Texts.hpp"
 
 namespace kiv {
 namespace {
@@ -31,8 +33,10 @@ Project Layout() {
     p.Signals[0].used = true;
     p.Signals[0].adr = 300;
     p.Signals[0].name = "entry";
-    p.Turnouts[0] = dccts{129, "hidden by the signal", true, {}};
-    p.Turnouts[3] = dccts{131, "points", true, {}};
+    p.Signals[0].fname = {"Red", "Green", "Yellow", "", "", "", "", "Dark"};
+    p.Turnouts[0] = dccts{129, "hidden by the signal", true, {"hidden straight"}};
+    p.Turnouts[3] = dccts{131, "points", true, {"straight", "diverging"}};
+    p.Turnouts[31] = dccts{140, "last", true, {"", "", "", "", "", "", "blink slow", "blink fast"}};
     return p;
 }
 
@@ -62,7 +66,31 @@ TEST(ControllerNames, BeforeAnUploadInputsAreNamedAsTheCompiledProjectReadsThem)
     EXPECT_EQ(names.addresses[0], 300);
     EXPECT_EQ(names.addresses[3], 131);
     EXPECT_EQ(names.addresses[1], -1);
-    EXPECT_EQ(DeviceOutputName("entry", 7), "entry F7");
+}
+
+TEST(ControllerNames, DeviceOutputsAreNamedByTheirNumberAndTheDevicesOwnName) {
+    const ControllerNames names = NameControllerIo(Layout(), std::nullopt);
+    const struct {
+        int device, output;
+        std::string expected;
+    } cases[] = {
+        {0, 0, "entry F0 Red"},
+        {0, 2, "entry F2 Yellow"},
+        {0, 3, "entry F3"}, // an output its device leaves unnamed
+        {0, 7, "entry F7 Dark"},
+        {3, 0, "points F0 straight"},
+        {3, 1, "points F1 diverging"},
+        {1, 0, ""}, // no device in the slot
+        {31, 5, "last F5"},
+        // The program drives the last slot's F6 and F7 with the timers.
+        {31, 6, "last F6 " + texts::Timer1Name()},
+        {31, 7, "last F7 " + texts::Timer2Name()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names.outputs[c.device * kOutputsPerDevice + c.output], c.expected) << c.device << " F" << c.output;
+    EXPECT_EQ(std::count_if(names.outputs.begin(), names.outputs.end(),
+                            [](const std::string& n) { return n.find("hidden") != std::string::npos; }),
+              0);
 }
 
 TEST(ControllerNames, AfterAnUploadTheProgramSaysWhichModuleAndAddressIsWhere) {

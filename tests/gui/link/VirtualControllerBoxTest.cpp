@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "core/link/ManualClock.hpp"
@@ -81,6 +82,18 @@ KeyAndLed SteadyLedOfAKey(kiv::Project& p) {
             if (pressed[j] && !idle[j]) return {key.adr, j};
     }
     return {};
+}
+
+void MoveTo(QWidget* view, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+}
+
+// The tip the view shows when the mouse rests on `at`; empty when it shows none.
+QString TipAt(QWidget* view, QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &help);
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QColor LampColour(ControllerView* view, ControllerView::Cell cell) {
@@ -192,10 +205,65 @@ private slots:
         QVERIFY(LampColour(view, led) != dark);
 
         // The names are the project's, and the hint line shows them.
-        QMouseEvent move(QEvent::MouseMove, QPointF(ControllerView::LampRect(led).center()), QPointF(), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view, &move);
+        MoveTo(view, ControllerView::LampRect(led).center());
         QCOMPARE(kiv::qt::ToCp1251(Hint(f)), f.ctx().project.Indicators[pair.led].name);
+    }
+
+    void everyNamedLampTellsItsFullNameInItsTipAndTheHintLine() {
+        WindowFixture f(kSimSettings);
+        kiv::Project& p = f.ctx().project;
+        p.Keys[0] = kiv::kbd{10, "a key with a name too long for its cell", true};
+        p.Indicators[4].used = true;
+        p.Indicators[4].name = "platform lamp";
+        p.Turnouts[2] = kiv::dccts{130, "points", true, {"straight", "diverging"}};
+        f.trigger("VirtualController1");
+        auto* view = f.find<ControllerView>("VirtualControllerView");
+        using Section = ControllerView::Section;
+        const struct {
+            ControllerView::Cell cell;
+            const char* name;
+        } cases[] = {
+            {{Section::Keys, 10}, "a key with a name too long for its cell"},
+            {{Section::Leds, 4}, "platform lamp"},
+            {{Section::Devices, 2 * 8 + 1}, "points F1 diverging"},
+            {{Section::Devices, 2 * 8 + 5}, "points F5"},
+            {{Section::Leds, 5}, ""}, // the project names nothing there
+            {{Section::Devices, 3 * 8}, ""},
+        };
+        for (const auto& c : cases) {
+            const QPoint at = ControllerView::LampRect(c.cell).center();
+            QCOMPARE(TipAt(view, at), QString(c.name));
+            MoveTo(view, at);
+            QCOMPARE(Hint(f), QString(c.name));
+        }
+    }
+
+    void theHintGoesWhenTheMouseLeavesTheLampsOrTheBoxCloses() {
+        WindowFixture f(kSimSettings);
+        f.ctx().project.Indicators[4].used = true;
+        f.ctx().project.Indicators[4].name = "platform lamp";
+        f.ctx().window->show(); // a box in a window out of sight never hides
+        f.trigger("VirtualController1");
+        auto* view = f.find<ControllerView>("VirtualControllerView");
+        QVERIFY(view->isVisible());
+        const QPoint lamp = ControllerView::LampRect({ControllerView::Section::Leds, 4}).center();
+        const auto hover = [&] {
+            MoveTo(view, lamp);
+            QCOMPARE(Hint(f), QString("platform lamp"));
+        };
+
+        hover();
+        MoveTo(view, QPoint(1, view->height() - 1)); // below the row labels, on no lamp
+        QCOMPARE(Hint(f), QString());
+
+        hover();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view, &leave);
+        QCOMPARE(Hint(f), QString());
+
+        hover();
+        f.ctx().HideBox(f.find<QGroupBox>("VirtualControllerBox")); // as its "X" does
+        QCOMPARE(Hint(f), QString());
     }
 };
 
