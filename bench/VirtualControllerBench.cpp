@@ -1,7 +1,8 @@
 // The software controller with the busiest program a project can compile to: one
 // program tick, and one redraw of the Virtual Controller box (names looked up, every
 // lamp painted over the texts drawn before). Both happen every 250 ms while the box is
-// open; the redraw's budget is 2 ms.
+// open; the redraw's budget is 2 ms per tick. The redraw after an edit of the project,
+// which draws every text again, happens once per stored edit and has no such budget.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -46,6 +47,7 @@ Project FullyNamedProject() {
         p.Signals[d].used = true;
         p.Signals[d].adr = 128 + d;
         p.Signals[d].name = "signal_decoder_" + std::to_string(d);
+        for (int k = 0; k < kOutputsPerDevice; ++k) p.Signals[d].fname[k] = "aspect_" + std::to_string(k);
     }
     return p;
 }
@@ -111,7 +113,7 @@ void Redraw(benchmark::State& state, bool rename) {
         view.render(&picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    state.counters["budget_us"] = 2000;
+    if (!rename) state.counters["budget_us"] = 2000;
 }
 
 void BM_VirtualControllerRedraw(benchmark::State& state) { Redraw(state, false); }
