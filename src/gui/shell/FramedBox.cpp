@@ -57,10 +57,14 @@ void FramedBox::keyPressEvent(QKeyEvent* event) {
         // A field whose Enter has a meaning of its own has already acted on it.
         if (target && AnswersEnter(target)) return;
         if (Press(keys_.okButton)) return;
-        // Without an OK, Enter on a list's line opens it, as a double click does.
+        // Without an OK, Enter on a list's line opens it, as a double click does. The line
+        // with the focus frame is the one meant, chosen or not: a list just filled has its
+        // first line current but none chosen, and Enter there opens that line.
         if (auto* list = qobject_cast<QListWidget*>(target); list && isAncestorOf(list)) {
-            QListWidgetItem* line = list->currentItem();
-            if (line && line->isSelected()) emit list->itemDoubleClicked(line);
+            if (QListWidgetItem* line = list->currentItem()) {
+                if (!line->isSelected()) list->setCurrentItem(line, QItemSelectionModel::ClearAndSelect);
+                emit list->itemDoubleClicked(line);
+            }
             return;
         }
     }

@@ -357,13 +357,36 @@ private slots:
         auto* editor = f.find<QGroupBox>("FBBox");
         QVERIFY(editor->isHidden());
         list->setFocus();
-        QTest::keyClick(list, Qt::Key_Return); // no line chosen yet: nothing opens
+        list->setCurrentItem(nullptr);
+        QTest::keyClick(list, Qt::Key_Return); // no line has the focus frame: nothing opens
         QVERIFY(editor->isHidden());
-        QTest::keyClick(list, Qt::Key_Space); // chooses the current line
+        QTest::keyClick(list, Qt::Key_Down); // the focus frame comes onto the line
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(editor->isVisible());
         QCOMPARE(f.find<QLineEdit>("fb_name")->text(), QString("B1"));
         QCOMPARE(FocusName(), QString("fb_name"));
+    }
+
+    // A list just opened has the focus frame on its first line and no line chosen; Enter
+    // opens that line at once, without a Down first.
+    void enterOpensTheLineWithTheFocusFrameOfAFreshList() {
+        WindowFixture f;
+        Activate(f);
+        f.ctx().project.Keys[0] = kiv::kbd{0, "K1", true};
+        f.ctx().project.Keys[1] = kiv::kbd{1, "K2", true};
+        f.ctx().views.RefreshKeyLists();
+        f.trigger("KeyList1");
+        auto* list = Focus() ? qobject_cast<QListWidget*>(Focus()) : nullptr;
+        QVERIFY(list);
+        QCOMPARE(kiv::test::Lines(list), (QStringList{"K1", "K2"}));
+        QVERIFY(list->currentItem());
+        QCOMPARE(list->currentItem()->text(), QString("K1"));
+        QVERIFY(list->selectedItems().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().front()->text(), QString("K1"));
+        QVERIFY(f.find<QGroupBox>("KeyBox")->isVisible());
+        QCOMPARE(f.find<QLineEdit>("Key_Name")->text(), QString("K1"));
     }
 
     void aBoxOpensOnItsFirstField_data() {
