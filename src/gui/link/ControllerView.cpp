@@ -130,7 +130,13 @@ bool ControllerView::Lit(Cell cell) const {
     case Section::Feedback: return io_.Input(cell.index / 8, cell.index % 8);
     case Section::Keys: return io_.Input(8 + cell.index / 8, cell.index % 8);
     case Section::Leds: return io_.Led(cell.index);
-    case Section::Devices: return io_.DeviceOutput(cell.index / 8, cell.index % 8);
+    case Section::Devices: {
+        // A free device slot has no outputs, whatever its byte holds: the program keeps
+        // its two timers in the last slot's F6 and F7, which no one should see as a device.
+        const int device = cell.index / 8;
+        return device >= 0 && device < kDeviceSlots && names_.addresses[device] >= 0 &&
+               io_.DeviceOutput(device, cell.index % 8);
+    }
     }
     return false;
 }
