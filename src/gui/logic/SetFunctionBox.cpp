@@ -72,14 +72,14 @@ void SetFunctionBox::ShowRows() {
         ClickableLabel* label = OperandLabels[static_cast<std::size_t>(r)];
         button->setText(qt::FromCp1251(row.operatorText));
         button->setVisible(row.buttonVisible);
-        label->setText(Shown(row.operandText));
+        label->setText(ShownText(row.operandText));
         label->setVisible(row.labelVisible);
     }
 }
 
 void SetFunctionBox::OpenFunctionEditor(int slot, FunctionOwner owner, const std::string& title) {
     ctx_.ShowBox(FunctionBox, true);
-    F_name->setText(Shown(title));
+    F_name->setText(ShownText(title));
     editor_.OpenFunctionEditor(ctx_.project, slot, owner, title);
     ShowRows();
 }

@@ -132,7 +132,7 @@ void IndicationBoxes::ShowBlock() {
 void IndicationBoxes::ShowLabels() {
     for (int k = 0; k < kPairs; ++k)
         rows_[static_cast<std::size_t>(k)].function->setText(
-            Shown(editor_.Labels()[static_cast<std::size_t>(k)]));
+            ShownText(editor_.Labels()[static_cast<std::size_t>(k)]));
 }
 
 void IndicationBoxes::RefreshIndicatorList() { FillList(Ind_list, IndicatorListNames(ctx_.project)); }

@@ -79,13 +79,13 @@ void ConnectionView::BuildControls() {
 
 void ConnectionView::StepKeys(int direction) {
     const DiagramView view = diagram_.StepKeyDiagram(ctx_.project, direction);
-    keyName_->setText(Shown(view.name));
+    keyName_->setText(ShownText(view.name));
     Draw(view);
 }
 
 void ConnectionView::StepIndicators(int direction) {
     const DiagramView view = diagram_.StepIndicatorDiagram(ctx_.project, direction);
-    indName_->setText(Shown(view.name));
+    indName_->setText(ShownText(view.name));
     Draw(view);
 }
 
