@@ -6,10 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build g++
   qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-svg-dev libqt6svg6            # the SVG pictures: Qt's SVG module and its icon engine plugin
+  fonts-dejavu-core                 # the font the connection diagram pictures are drawn with
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-urw-base35
+  desktop-file-utils appstream dpkg-dev file   # validating and building the Debian package
 )
 
 missing=()

@@ -28,6 +28,7 @@ int Compile(const Args& args);
 int Dump(const Args& args);
 int Ports(const Args& args);
 int Upload(const Args& args);
+int InstallShare(const Args& args);
 int Simulate(const Args& args);
 
 } // namespace kiv::cli

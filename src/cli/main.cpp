@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"dump", "dump IMAGE", kiv::cli::Dump},
     {"ports", "ports", kiv::cli::Ports},
     {"upload", "upload IMAGE --port NAME", kiv::cli::Upload},
+    {"install-share", "install-share SHARED FOLDER", kiv::cli::InstallShare},
     {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate},
 };
 

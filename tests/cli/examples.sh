@@ -29,12 +29,12 @@ done
 # Installing puts the examples into the working folder, and a second
 # install leaves a copy the user has changed alone.
 cd "$work"
-bash "$src/scripts/install-share.sh" home
+"$kivc" install-share "$src/share" home
 for example in "${examples[@]}"; do
     cmp -s "$example" "home/$(basename "$example")" || fail "install did not copy $(basename "$example")"
 done
 echo changed >> "home/$(basename "${examples[0]}")"
-bash "$src/scripts/install-share.sh" home
+"$kivc" install-share "$src/share" home
 [ "$(tail -n 1 "home/$(basename "${examples[0]}")")" = changed ] || fail "install replaced a changed example"
 
 echo "examples: ok"

@@ -1,5 +1,5 @@
-// Help texts: one plain text file per topic in the "help" folder of the current
-// directory, read line by line like a language file.
+// Help texts: one plain text file per topic in the "help" folder of the program's own
+// folder, read line by line like a language file.
 #pragma once
 
 #include <string>
@@ -7,12 +7,11 @@
 
 namespace kiv {
 
-// "help/" + topic + ".txt", relative to the current directory at the moment of the call
-// (the file dialogs may have moved it). Topic names are used exactly as written.
-std::string HelpPath(const std::string& topic);
+// folder + "/help/" + topic + ".txt"; topic names are used exactly as written.
+std::string HelpPath(const std::string& folder, const std::string& topic);
 
-// Every line of the topic's file. A file that cannot be read throws KivError with the
-// platform's error text ("File not found").
-std::vector<std::string> ReadHelp(const std::string& topic);
+// Every line of the topic's file in `folder`. A file that cannot be read throws KivError
+// with the platform's error text ("File not found").
+std::vector<std::string> ReadHelp(const std::string& folder, const std::string& topic);
 
 } // namespace kiv

@@ -11,7 +11,7 @@ inline constexpr const char* kSettingsFile = "settings.cfg";
 
 struct SettingsValues {
     std::string PortName;     // Windows-1251, as the file holds it
-    std::string LanguageFile; // empty for none
+    std::string LanguageFile; // the file system's bytes, unconverted; empty for none
 };
 
 // Line 1 is ignored, line 2 gives the port ("COM="), line 3 the language file ("LANG=");

@@ -1,5 +1,4 @@
-// The picture of the reset button: a circular arrow, drawn here so the program needs no
-// image files.
+// The picture of the reset button: a circular arrow, an SVG file of the resources.
 #pragma once
 
 class QIcon;

@@ -9,6 +9,7 @@
 
 #include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
+#include "core/shell/ProgramFolder.hpp"
 #include "gui/shell/FramedBox.hpp"
 #include "qtio/Text.hpp"
 
@@ -57,9 +58,11 @@ void AppContext::HideBox(QWidget* box) const {
     if (host != window) host->hide();
 }
 
-QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter) {
+std::string AppContext::ProgramFile(const std::string& name) const { return InFolder(ProgramFolder, name); }
+
+QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter, const QString& folder) {
     if (!openDialog) return {};
-    const QString path = openDialog(dialogName, filter);
+    const QString path = openDialog(dialogName, filter, folder.isEmpty() ? QDir::currentPath() : folder);
     if (!path.isEmpty()) QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;
 }

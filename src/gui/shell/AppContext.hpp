@@ -30,7 +30,10 @@ struct AppContext {
     MessageLog log;
     ViewsHub views;
     std::string PortName;     // remembered in the settings file
-    std::string LanguageFile; // remembered in the settings file
+    std::string LanguageFile; // remembered in the settings file, as the file system names it
+    // The folder the program started in (file-system bytes): the settings file, the help
+    // texts, the diagram pictures and the language chooser's first folder are there.
+    std::string ProgramFolder;
     QMainWindow* window = nullptr;
     // Every wait of the controller link goes through this clock: real time in the
     // program, a clock that only moves when told in tests.
@@ -43,6 +46,9 @@ struct AppContext {
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
+    // Opens a project file as File > Open does after its dialog (a file named on the
+    // command line).
+    std::function<void(const QString& path)> OpenProjectFile;
 
     // A box (or a nested box) of the window by its form name; never null for the names
     // of the box table.
@@ -55,12 +61,16 @@ struct AppContext {
     // Hides a box, and its floating host when it floats.
     void HideBox(QWidget* box) const;
 
+    // A file of the program folder.
+    std::string ProgramFile(const std::string& name) const;
+
     // Runs a file-open dialog of the window ("OpenProject", "Lng_Dlg") with a filter
-    // written as "Description|*.ext"; returns the chosen path, empty when cancelled. Like
-    // the platform's own dialogs, choosing a file makes its folder the working directory.
-    QString RunOpenDialog(const char* dialogName, const QString& filter);
+    // written as "Description|*.ext", showing `folder` first (the current folder when
+    // empty); returns the chosen path, empty when cancelled. Like the platform's own
+    // dialogs, choosing a file makes its folder the current directory.
+    QString RunOpenDialog(const char* dialogName, const QString& filter, const QString& folder = {});
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
-    std::function<QString(const char* dialogName, const QString& filter)> openDialog;
+    std::function<QString(const char* dialogName, const QString& filter, const QString& folder)> openDialog;
 
     // Before Exit, the window's close, New and Open: asks "Save changes to ...?" when the
     // project changed, and saves on Yes. True when the command may go on: the project is

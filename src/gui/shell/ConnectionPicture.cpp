@@ -1,7 +1,9 @@
 #include "gui/shell/ConnectionPicture.hpp"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace kiv::gui {
 namespace {
@@ -10,71 +12,143 @@ namespace {
 constexpr QRect kBoard(52, 40, 460, 266); // x 52..511, y 40..305
 constexpr int kColumnTerminalY = 53;
 constexpr int kRowTerminalX = 91;
-constexpr QPoint kButtonTerminal1(185, 380);
-constexpr QPoint kButtonTerminal2(348, 380);
+constexpr int kDeviceY = 380;
+constexpr int kDevice1X = 185, kDevice2X = 348;
+
+const QColor kBoardGreen(0, 92, 40), kFrameGreen(130, 220, 130), kCyan(0, 230, 230), kYellow(250, 230, 0),
+    kRed(220, 30, 30), kGrey(150, 150, 150), kPad(235, 235, 235), kCrossing(70, 150, 90);
 
 int ColumnX(int c) { return 76 + 56 * c; }
 int RowY(int r) { return 67 + 30 * r; }
 
-void Terminal(QPainter& p, QPoint at) {
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(235, 235, 235));
-    p.drawEllipse(at, 4, 4);
-}
+// The middle of pixel (x, y): round shapes centred there cover the pixel itself.
+QPointF Centre(int x, int y) { return {x + 0.5, y + 0.5}; }
 
-void DrawBoard(QPainter& p) {
-    p.fillRect(kBoard, QColor(130, 220, 130));                    // light green frame
-    p.fillRect(kBoard.adjusted(4, 4, -4, -4), QColor(0, 92, 40)); // dark green board
-    p.setPen(QPen(QColor(0, 230, 230), 2));
-    for (int c = 0; c < 8; ++c)
-        p.drawLine(ColumnX(c), kBoard.top() + 4, ColumnX(c), kBoard.bottom() - 8);
-    p.setPen(QPen(QColor(250, 230, 0), 2));
-    for (int r = 0; r < 8; ++r)
-        p.drawLine(kBoard.left() + 4, RowY(r), kBoard.right() - 8, RowY(r));
-}
-
-void DrawLabels(QPainter& p) {
-    QFont font("Sans Serif");
-    font.setPixelSize(13);
+// The font of the pictures is a file Debian ships, not whatever the desktop picks, so the
+// shipped pictures can be drawn again pixel for pixel; without it the desktop's sans
+// serif stands in.
+QFont PictureFont(int pixelSize) {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString("Sans Serif") : families.first();
+    }();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::black);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+void Terminal(QPainter& p, int x, int y) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(Centre(x, y), 5.5, 5.5);
+    p.setBrush(kPad);
+    p.drawEllipse(Centre(x, y), 3.5, 3.5);
+}
+
+void Wire(QPainter& p, QPoint from, QPoint to, int width, const QColor& colour) {
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(Centre(from.x(), from.y()), Centre(to.x(), to.y()));
+}
+
+// The board with its eight column wires (cyan) and eight row wires (yellow), labelled
+// with the prefix ("K" gives KX1..KX8 and KY1..KY8).
+void DrawMatrix(QPainter& p, const QString& prefix) {
+    p.fillRect(kBoard, kFrameGreen);
+    p.fillRect(kBoard.adjusted(4, 4, -4, -4), kBoardGreen);
+    for (int c = 0; c < 8; ++c)
+        Wire(p, {ColumnX(c), kBoard.top() + 4}, {ColumnX(c), kBoard.bottom() - 8}, 2, kCyan);
+    for (int r = 0; r < 8; ++r)
+        Wire(p, {kBoard.left() + 4, RowY(r)}, {kBoard.right() - 8, RowY(r)}, 2, kYellow);
+    // Every crossing is one place of the matrix: one key or one LED.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCrossing);
+    for (int c = 1; c < 8; ++c)
+        for (int r = 0; r < 8; ++r) p.drawEllipse(Centre(ColumnX(c), RowY(r)), 2.5, 2.5);
+
+    p.setFont(PictureFont(14));
     for (int c = 0; c < 8; ++c) {
-        p.drawText(QRect(ColumnX(c) - 24, 18, 48, 18), Qt::AlignCenter, QString("KX%1").arg(c + 1));
-        Terminal(p, {ColumnX(c), kColumnTerminalY});
+        p.setPen(Qt::black); // a terminal leaves no pen
+        p.drawText(QRect(ColumnX(c) - 28, 20, 56, 18), Qt::AlignCenter, QString("%1X%2").arg(prefix).arg(c + 1));
+        Terminal(p, ColumnX(c), kColumnTerminalY);
     }
     for (int r = 0; r < 8; ++r) {
-        p.drawText(QRect(2, RowY(r) - 9, kBoard.left() - 6, 18), Qt::AlignRight | Qt::AlignVCenter,
-                   QString("KY%1").arg(r + 1));
-        Terminal(p, {kRowTerminalX, RowY(r)});
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, RowY(r) - 9, kBoard.left() - 4, 18), Qt::AlignRight | Qt::AlignVCenter,
+                   QString("%1Y%2").arg(prefix).arg(r + 1));
+        Terminal(p, kRowTerminalX, RowY(r));
     }
 }
 
-void DrawPushButton(QPainter& p) {
-    p.setPen(QPen(Qt::black, 3));
-    p.drawLine(kButtonTerminal1, QPoint(236, 380));
-    p.drawLine(QPoint(297, 380), kButtonTerminal2);
+// The wires from the two device terminals to a symbol between x1 and x2, and the names.
+void DrawDevice(QPainter& p, int x1, int x2, const QString& device, const QString& matrix) {
+    Wire(p, {kDevice1X, kDeviceY}, {x1, kDeviceY}, 3, Qt::black);
+    Wire(p, {x2, kDeviceY}, {kDevice2X, kDeviceY}, 3, Qt::black);
+    Terminal(p, kDevice1X, kDeviceY);
+    Terminal(p, kDevice2X, kDeviceY);
+    p.setFont(PictureFont(14));
+    p.setPen(Qt::black);
+    p.drawText(QRect(372, kDeviceY - 10, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, device);
+    p.setPen(kGrey);
+    p.drawText(QRect(8, 322, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, matrix);
+}
+
+// A whole picture: the matrix labelled with `prefix`, the wires to the device symbol
+// between x1 and x2, the names, and the symbol itself.
+template <typename Symbol>
+QImage MatrixPicture(const QString& prefix, int x1, int x2, const QString& device, const QString& matrix,
+                     Symbol drawSymbol) {
+    QImage picture(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawMatrix(p, prefix);
+    DrawDevice(p, x1, x2, device, matrix);
+    drawSymbol(p);
+    return picture;
+}
+
+// Two contacts, the bridge above them, its plunger and the red cap.
+void PushButton(QPainter& p) {
+    p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawEllipse(QPoint(240, 380), 4, 4);
-    p.drawEllipse(QPoint(293, 380), 4, 4);
-    p.drawLine(232, 364, 301, 364);                           // the contact bridge
-    p.drawLine(266, 364, 266, 348);                           // the plunger
-    p.fillRect(QRect(248, 334, 37, 14), QColor(220, 30, 30)); // the red cap
-    Terminal(p, kButtonTerminal1);
-    Terminal(p, kButtonTerminal2);
+    p.drawEllipse(Centre(240, kDeviceY), 4.5, 4.5);
+    p.drawEllipse(Centre(293, kDeviceY), 4.5, 4.5);
+    Wire(p, {232, 364}, {301, 364}, 3, Qt::black);
+    Wire(p, {266, 364}, {266, 348}, 3, Qt::black);
+    p.fillRect(QRect(248, 334, 37, 14), kRed);
+    p.fillRect(QRect(248, 334, 37, 2), Qt::black);
+}
+
+// A diode pointing from the first terminal to the second, its bar, and two arrows for
+// the light.
+void Led(QPainter& p) {
+    QPainterPath diode;
+    diode.moveTo(246, 364);
+    diode.lineTo(246, 397);
+    diode.lineTo(279, kDeviceY + 0.5);
+    diode.closeSubpath();
+    p.fillPath(diode, kRed);
+    Wire(p, {281, 364}, {281, 396}, 3, Qt::black);
+    for (int dx : {0, 12}) {
+        Wire(p, {262 + dx, 360}, {274 + dx, 344}, 2, kRed);
+        QPainterPath head;
+        head.moveTo(275.5 + dx, 342.5);
+        head.lineTo(267.5 + dx, 346.5);
+        head.lineTo(273.5 + dx, 351.5);
+        head.closeSubpath();
+        p.fillPath(head, kRed);
+    }
 }
 
 } // namespace
 
-QImage BuiltInKeyPicture() {
-    QImage picture(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    DrawBoard(p);
-    DrawLabels(p);
-    DrawPushButton(p);
-    return picture;
-}
+QImage KeyPicture() { return MatrixPicture("K", 238, 295, "PUSH BUTTON", "KEY MATRIX", PushButton); }
+
+QImage LedPicture() { return MatrixPicture("L", 244, 284, "LED", "LED MATRIX", Led); }
 
 void DrawDiagramLines(QImage& picture, const DiagramView& view) {
     QPainter p(&picture);

@@ -1,5 +1,7 @@
-// The pictures of the connection diagram: the built-in key matrix shown until the first
-// diagram is drawn, and the two coloured lines drawn onto a loaded picture.
+// The pictures of the connection diagram, drawn once: the key matrix with its push
+// button and the LED matrix with its LED. The window shows the key picture until the
+// first diagram is drawn; the generator of the shipped Condiag1.bmp and Condiag2.bmp
+// saves the same drawings. The two coloured lines are drawn onto a loaded picture.
 #pragma once
 
 #include "core/shell/ConnectionDiagram.hpp"
@@ -11,8 +13,12 @@ namespace kiv::gui {
 inline constexpr int kDiagramWidth = 512;
 inline constexpr int kDiagramHeight = 400;
 
-// 512 x 400: the key matrix on a white ground with its terminals where the lines end.
-QImage BuiltInKeyPicture();
+// 512 x 400 on a white ground: the matrix board with its column terminals KX1..KX8 and
+// row terminals KY1..KY8, and a push button between the two device terminals, every
+// terminal at the point the diagram's lines start or end at.
+QImage KeyPicture();
+// The same for LEDs: LX1..LX8, LY1..LY8 and an LED between the device terminals.
+QImage LedPicture();
 
 // Draws the red and the blue line of `view` into `picture`, 3 pixels wide.
 void DrawDiagramLines(QImage& picture, const DiagramView& view);

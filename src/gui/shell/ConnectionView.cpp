@@ -1,5 +1,6 @@
 #include "gui/shell/ConnectionView.hpp"
 
+#include "core/model/FileAccess.hpp"
 #include "gui/shell/AppContext.hpp"
 #include "gui/shell/ConnectionPicture.hpp"
 #include "gui/shell/Controls.hpp"
@@ -30,7 +31,7 @@ ConnectionView::ConnectionView(AppContext& ctx, QGroupBox* box) : QObject(box), 
 void ConnectionView::BuildControls() {
     conView_ = MakeLabel(box_, "ConView", "", kConView);
     conView_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
-    conView_->setPixmap(QPixmap::fromImage(BuiltInKeyPicture()));
+    conView_->setPixmap(QPixmap::fromImage(KeyPicture()));
 
     struct Row {
         int top;
@@ -90,8 +91,15 @@ void ConnectionView::StepIndicators(int direction) {
 }
 
 void ConnectionView::Draw(const DiagramView& view) {
+    // Read like every other file, so a pipe or a device of that name cannot block the window.
     QImage picture;
-    if (!picture.load(QString::fromLatin1(view.picture))) {
+    try {
+        const std::string bytes = ReadWholeFile(ctx_.ProgramFile(view.picture));
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    } catch (const KivError&) {
+        // reported below, as a picture that does not load
+    }
+    if (picture.isNull()) {
         ctx_.views.ShowMessage(std::string("Cannot open file ") + view.picture);
         return;
     }

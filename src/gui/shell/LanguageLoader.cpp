@@ -48,15 +48,16 @@ LanguageLoader::LanguageLoader(AppContext& ctx) : QObject(ctx.window), ctx_(ctx)
 LanguageLoader::~LanguageLoader() { ctx_.LoadLanguage = nullptr; }
 
 void LanguageLoader::ChooseFile() {
-    const QString path = ctx_.RunOpenDialog("Lng_Dlg", kFilter);
+    const QString path = ctx_.RunOpenDialog("Lng_Dlg", kFilter, QFile::decodeName(ctx_.ProgramFolder.c_str()));
     if (path.isEmpty()) return;
-    ctx_.Guarded([&] { LoadLanguage(qt::ToCp1251(path)); });
+    // The path is kept as the file system names it: any name it can hold survives the
+    // settings file, not only those Windows-1251 can spell.
+    ctx_.Guarded([&] { LoadLanguage(QFile::encodeName(path).toStdString()); });
 }
 
 void LanguageLoader::LoadLanguage(const std::string& path) {
     ctx_.LanguageFile = path;
-    const QByteArray fileName = QFile::encodeName(qt::FromCp1251(path));
-    Apply(ReadLanguageFile(fileName.toStdString()));
+    Apply(ReadLanguageFile(path));
 }
 
 void LanguageLoader::Apply(const LanguageTexts& texts) {

@@ -16,7 +16,7 @@ class LanguageLoader final : public QObject {
     explicit LanguageLoader(AppContext& ctx);
     ~LanguageLoader() override;
 
-    // Remembers `path` (Windows-1251, as the settings file holds it) as the language
+    // Remembers `path` (file-system bytes, as the settings file holds it) as the language
     // file, then applies the file. A file that cannot be read throws KivError and
     // changes no caption; the path stays remembered.
     void LoadLanguage(const std::string& path);

@@ -1,4 +1,5 @@
-// The small pictures of the menu items, drawn in code at 16 x 16.
+// The small pictures of the menu items and the window's icon, drawn as SVG files in the
+// program's resources (src/gui/icons, one per menu item, named after its form name).
 #pragma once
 
 #include <QIcon>
@@ -8,7 +9,7 @@ namespace kiv::gui {
 // The picture of the menu item with this form name; an empty icon for any other name.
 QIcon MenuIcon(const char* itemName);
 
-// The main window's icon: a railway signal.
+// The main window's icon: a railway signal, the same picture the desktop's menu shows.
 QIcon WindowIcon();
 
 } // namespace kiv::gui

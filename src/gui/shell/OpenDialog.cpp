@@ -12,7 +12,7 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
-QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString& filter) {
+QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString& filter, const QString& folder) {
     QFileDialog dialog(parent);
     dialog.setObjectName(dialogName);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -20,7 +20,7 @@ QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString
     dialog.setNameFilters(NameFilters(filter));
     // The user sees the description alone, as the filter names it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setDirectory(QDir::current());
+    dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -1,7 +1,9 @@
 #include "gui/shell/ProjectMenu.hpp"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,7 +48,10 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     };
     for (const auto& item : items)
         connect(ctx.window->findChild<QAction*>(item.action), &QAction::triggered, this, item.handler);
+    ctx.OpenProjectFile = [this](const QString& path) { OpenFile(path); };
 }
+
+ProjectMenu::~ProjectMenu() { ctx_.OpenProjectFile = nullptr; }
 
 void ProjectMenu::NewProject1Click() {
     if (!ctx_.MayDiscardProject()) return;
@@ -73,7 +78,11 @@ void ProjectMenu::Open1Click() {
     // Asked before the dialog, which moves the working folder that Yes saves into.
     if (!ctx_.MayDiscardProject()) return;
     const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void ProjectMenu::OpenFile(const QString& path) {
+    QDir::setCurrent(QFileInfo(path).absolutePath());
     ctx_.Guarded([&] {
         // Only a whole load makes a project with nothing to ask about: after one that was
         // refused or stopped part way, the tables may still hold unsaved edits.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QGroupBox;
 class QLineEdit;
@@ -13,11 +14,15 @@ struct AppContext;
 class ProjectMenu final : public QObject {
 public:
     explicit ProjectMenu(AppContext& ctx);
+    ~ProjectMenu() override;
 
     void NewProject1Click();
     void Name1Click();
     void Name_OKClick();
     void Open1Click();
+    // What Open does with the chosen file: its folder becomes the current folder, then
+    // the project is loaded; a file that cannot be read is shown as Open shows it.
+    void OpenFile(const QString& path);
     void Save1Click();
     void Exit1Click();
     void Compile1Click();

@@ -12,7 +12,7 @@ namespace kiv::gui {
 
 void ApplySettingsStep(AppContext& ctx) {
     try {
-        const SettingsValues settings = ReadSettings();
+        const SettingsValues settings = ReadSettings(ctx.ProgramFile(kSettingsFile));
         // The remembered port stands in the port box even when the system no longer lists it.
         ctx.PortName = settings.PortName;
         if (auto* combo = ctx.window->findChild<QComboBox*>("ComboBox2"))
@@ -28,7 +28,7 @@ void ApplySettingsStep(AppContext& ctx) {
 
 void ShutdownStep(AppContext& ctx) {
     if (ctx.ClosePort) ctx.Guarded(ctx.ClosePort);
-    ctx.Guarded([&ctx] { WriteSettings({ctx.PortName, ctx.LanguageFile}); });
+    ctx.Guarded([&ctx] { WriteSettings({ctx.PortName, ctx.LanguageFile}, ctx.ProgramFile(kSettingsFile)); });
 }
 
 } // namespace kiv::gui

@@ -3,6 +3,8 @@
 #include "core/link/SteadyClock.hpp"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -44,7 +46,11 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     setObjectName("Form1");
     ctx_->window = this;
     ctx_->linkClock = linkClock ? std::move(linkClock) : std::make_unique<SteadyClock>();
-    ctx_->openDialog = [this](const char* name, const QString& filter) { return RunFileOpenDialog(this, name, filter); };
+    // The program's own files stay in the folder it started in, wherever the dialogs go.
+    ctx_->ProgramFolder = QFile::encodeName(QDir::currentPath()).toStdString();
+    ctx_->openDialog = [this](const char* name, const QString& filter, const QString& folder) {
+        return RunFileOpenDialog(this, name, filter, folder);
+    };
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());
     BuildControls();

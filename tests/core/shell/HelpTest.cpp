@@ -12,14 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs each test in a fresh folder: help files are looked up in the current directory.
+// Each test has a fresh program folder, and the current directory is another (empty)
+// folder, as after a file dialog moved it: help files come from the program folder alone.
 class HelpFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         old_ = fs::current_path();
         dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "help");
-        fs::current_path(dir_);
+        fs::create_directories(dir_ / "elsewhere" / "help");
+        fs::current_path(dir_ / "elsewhere");
+        folder_ = dir_.string();
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -29,26 +32,28 @@ class HelpFolder : public ::testing::Test {
         std::ofstream(dir_ / "help" / name, std::ios::binary) << bytes;
     }
     fs::path old_, dir_;
+    std::string folder_;
 };
 
 TEST_F(HelpFolder, PathIsTheTopicAsWritten) {
-    EXPECT_EQ(HelpPath("Main"), "help/Main.txt");
-    EXPECT_EQ(HelpPath("connections"), "help/connections.txt");
+    EXPECT_EQ(HelpPath("/home/u/KIV", "Main"), "/home/u/KIV/help/Main.txt");
+    EXPECT_EQ(HelpPath("/home/u/KIV/", "connections"), "/home/u/KIV/help/connections.txt");
 }
 
 TEST_F(HelpFolder, ReadsEveryLineWhateverTheEnding) {
     Write("COM.txt", "Port box\r\n\r\nPick a port.\r\n");
     Write("Key.txt", "Key box\n\nlast line without end");
     Write("Ram.txt", "");
-    EXPECT_EQ(ReadHelp("COM"), (std::vector<std::string>{"Port box", "", "Pick a port."}));
-    EXPECT_EQ(ReadHelp("Key"), (std::vector<std::string>{"Key box", "", "last line without end"}));
-    EXPECT_TRUE(ReadHelp("Ram").empty());
+    std::ofstream(dir_ / "elsewhere" / "help" / "COM.txt") << "the current folder's";
+    EXPECT_EQ(ReadHelp(folder_, "COM"), (std::vector<std::string>{"Port box", "", "Pick a port."}));
+    EXPECT_EQ(ReadHelp(folder_, "Key"), (std::vector<std::string>{"Key box", "", "last line without end"}));
+    EXPECT_TRUE(ReadHelp(folder_, "Ram").empty());
 }
 
 TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     Write("connections.txt", "lower case");
     try {
-        ReadHelp("Connections"); // names are not folded: only "connections" exists
+        ReadHelp(folder_, "Connections"); // names are not folded: only "connections" exists
         FAIL() << "expected a file error";
     } catch (const KivError& e) {
         EXPECT_EQ(e.text(), "File not found");

@@ -2,10 +2,14 @@
 // lines drawn onto the loaded pictures.
 #include "gui/support/Window.hpp"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
+#include <sys/stat.h>
 
 using kiv::test::WindowFixture;
 
@@ -33,6 +37,9 @@ class ConnectionBoxTest : public QObject {
         QCOMPARE(picture.size(), QSize(512, 400));
         QCOMPARE(picture.pixelColor(2, 2), kWhite);
         QVERIFY(picture.pixelColor(300, 150) != kWhite); // the board
+        // One drawing: the shipped key picture is the window's own, pixel for pixel.
+        const QString shipped = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Condiag1.bmp";
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), QImage(shipped).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(f.find<QLabel>("Label8")->text(), QString("Key_Name"));
         QCOMPARE(f.find<QLabel>("Label10")->text(), QString("Ind_Name"));
         QVERIFY(f.find<QWidget>("RadioButton9")->isHidden());
@@ -66,6 +73,30 @@ class ConnectionBoxTest : public QObject {
         QCOMPARE(shown.pixelColor(91, 277), kBlue);
         QCOMPARE(shown.pixelColor(188, 53), kWhite); // the picture was loaded afresh
         QVERIFY(f.messages.empty());
+    }
+
+    // A pipe with no writer would block a plain load for good; it is refused at once.
+    void aPictureThatIsNoPictureFileIsReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("text") << "text";
+    }
+
+    void aPictureThatIsNoPictureFileIsReported() {
+        QFETCH(QString, kind);
+        WindowFixture f;
+        const QString path = f.path("Condiag2.bmp");
+        if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        if (kind == "text") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        f.ctx().project.Indicators[5].used = true;
+        f.click("Button36");
+        QCOMPARE(f.messages, (std::vector<QString>{"Cannot open file Condiag2.bmp"}));
     }
 
     void aMissingIndicatorPictureIsReportedOnEveryStep() {

@@ -97,6 +97,23 @@ private slots:
         QVERIFY(!f.find<QAction>("Help")->menu());
     }
 
+    // The pictures are drawn as SVG: every one renders sharp at four times its menu size,
+    // where a picture painted in pixels would stay at 16.
+    void everyPictureScalesWithoutLosingDetail() {
+        WindowFixture f;
+        std::vector<std::pair<QString, QIcon>> icons{{"window", f.window().windowIcon()},
+                                                     {"BitBtn1", f.find<QPushButton>("BitBtn1")->icon()}};
+        for (QAction* a : f.window().findChildren<QAction*>())
+            if (!a->icon().isNull()) icons.emplace_back(a->objectName(), a->icon());
+        QCOMPARE(icons.size(), size_t(11)); // nine menu items, the reset button, the window
+        for (const auto& [name, icon] : icons) {
+            const QImage big = icon.pixmap(QSize(64, 64)).toImage();
+            QVERIFY2(big.size() == QSize(64, 64), qPrintable(name));
+            QImage small = icon.pixmap(QSize(16, 16)).toImage().scaled(64, 64);
+            QVERIFY2(big != small, qPrintable(name)); // more than the small one blown up
+        }
+    }
+
     void itemsShowTheirBoxesInFrontOrBehind_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("box");

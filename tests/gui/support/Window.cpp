@@ -24,8 +24,9 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
     // Opening the remembered port would otherwise wait a real second, and an upload 24.
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
-    ctx().openDialog = [this](const char* name, const QString&) {
+    ctx().openDialog = [this](const char* name, const QString&, const QString& folder) {
         dialogsOpened.push_back(QString::fromLatin1(name));
+        dialogFolders.push_back(folder);
         if (dialogAnswers.empty()) return QString();
         const QString answer = dialogAnswers.front();
         dialogAnswers.erase(dialogAnswers.begin());
@@ -41,10 +42,6 @@ WindowFixture::~WindowFixture() {
 }
 
 void WindowFixture::closeWindow() {
-    if (!window_) return;
-    // A dialog may have moved the working folder (to a fixture folder of the sources, say);
-    // the shutdown's settings.cfg belongs in the test's own folder.
-    QDir::setCurrent(dir_.path());
     window_.reset();
 }
 

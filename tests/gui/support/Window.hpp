@@ -57,6 +57,8 @@ public:
     std::vector<QString> dialogAnswers;
     // The names of the dialogs that were opened.
     std::vector<QString> dialogsOpened;
+    // The folder each of them showed first.
+    std::vector<QString> dialogFolders;
 
 private:
     QString previousDir_;

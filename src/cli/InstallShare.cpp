@@ -1,0 +1,21 @@
+// kivc install-share: fills a working folder from a folder of shared files as the window
+// does at every start; a file the user changed is kept.
+#include "cli/Cli.hpp"
+#include "core/shell/SharedFiles.hpp"
+
+#include <iostream>
+
+namespace kiv::cli {
+
+int InstallShare(const Args& args) {
+    if (args.size() != 2) {
+        std::cerr << "usage: kivc install-share SHARED FOLDER\n";
+        return 2;
+    }
+    return Guarded([&] {
+        InstallSharedFiles(args[0], args[1]);
+        return 0;
+    });
+}
+
+} // namespace kiv::cli

@@ -1,0 +1,112 @@
+#include "core/shell/SharedFiles.hpp"
+
+#include "core/model/FileAccess.hpp"
+#include "support/TempDir.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& path) { return ReadWholeFile(path.string()); }
+
+TEST(SharedFiles, AFirstInstallCopiesEveryShippedFileButSettings) {
+    test::TempDir dir;
+    Write(dir.path() / "share/help/COM.txt", "port help");
+    Write(dir.path() / "share/russian.lng", "lines");
+    Write(dir.path() / "share/Station.kiv", "project");
+    Write(dir.path() / "share/Settings.CFG", "[SETTINGS]");
+    const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home/KIV");
+    EXPECT_EQ(done.added, (Names{"Station.kiv", "help/COM.txt", "russian.lng"}));
+    EXPECT_TRUE(done.updated.empty());
+    EXPECT_TRUE(done.kept.empty());
+    EXPECT_EQ(Read(dir.path() / "home/KIV/help/COM.txt"), "port help");
+    EXPECT_FALSE(fs::exists(dir.path() / "home/KIV/Settings.CFG"));
+    EXPECT_EQ(ParseManifest(Read(dir.path() / "home/KIV" / kSharedManifest)),
+              (std::map<std::string, std::uint64_t>{{"Station.kiv", ContentHash("project")},
+                                                    {"help/COM.txt", ContentHash("port help")},
+                                                    {"russian.lng", ContentHash("lines")}}));
+}
+
+// One shipped file installed as "v1"; then the user acts on it, the program ships "v2"
+// (or "v1" again) and installs once more.
+TEST(SharedFiles, AChangedFileIsKeptAndAnUnchangedOneUpdated) {
+    enum class Then { Added, Updated, Kept, Nothing };
+    const struct {
+        const char* what;
+        bool manifest;        // the first install left a manifest (older folders have none)
+        const char* userFile; // what the user leaves in the folder; null: deleted
+        const char* shipped;  // the second install's version
+        const char* after;    // the folder's file afterwards
+        Then then;
+    } cases[] = {
+        {"left as installed, new version", true, "v1", "v2", "v2", Then::Updated},
+        {"changed, new version", true, "mine", "v2", "mine", Then::Kept},
+        {"changed, same version", true, "mine", "v1", "mine", Then::Kept},
+        {"changed into the new version", true, "v2", "v2", "v2", Then::Nothing},
+        {"deleted", true, nullptr, "v2", "v2", Then::Added},
+        {"no manifest, differs", false, "v1", "v2", "v1", Then::Kept},
+        {"no manifest, equal", false, "v2", "v2", "v2", Then::Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path file = dir.path() / "home/help/Main.txt";
+        Write(dir.path() / "share/help/Main.txt", "v1");
+        InstallSharedFiles(dir / "share", dir / "home");
+        if (!c.manifest) fs::remove(dir.path() / "home" / kSharedManifest);
+        if (c.userFile)
+            Write(file, c.userFile);
+        else
+            fs::remove(file);
+        Write(dir.path() / "share/help/Main.txt", c.shipped);
+
+        const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home");
+        EXPECT_EQ(Read(file), c.after);
+        const Names one{"help/Main.txt"};
+        EXPECT_EQ(done.added, c.then == Then::Added ? one : Names{});
+        EXPECT_EQ(done.updated, c.then == Then::Updated ? one : Names{});
+        EXPECT_EQ(done.kept, c.then == Then::Kept ? one : Names{});
+
+        // A third install with nothing new shipped changes nothing either.
+        InstallSharedFiles(dir / "share", dir / "home");
+        EXPECT_EQ(Read(file), c.after);
+    }
+}
+
+TEST(SharedFiles, ALinkOrFolderInAShippedFilesPlaceIsLeftAlone) {
+    test::TempDir dir;
+    Write(dir.path() / "share/a.txt", "shipped a");
+    Write(dir.path() / "share/b.txt", "shipped b");
+    Write(dir.path() / "outside.txt", "not ours");
+    fs::create_directories(dir.path() / "home/a.txt");
+    fs::create_symlink(dir.path() / "outside.txt", dir.path() / "home/b.txt");
+    const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home");
+    EXPECT_EQ(done.kept, (Names{"a.txt", "b.txt"}));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "home/a.txt"));
+    EXPECT_EQ(Read(dir.path() / "outside.txt"), "not ours");
+}
+
+TEST(SharedFiles, ManifestReadsBackAndSkipsWhatItDidNotWrite) {
+    const std::map<std::string, std::uint64_t> hashes{
+        {"help/COM.txt", 0x1}, {"Station.kiv", 0xFEDCBA9876543210ull}, {"name with spaces.lng", 0}};
+    EXPECT_EQ(ParseManifest(WriteManifest(hashes)), hashes);
+    EXPECT_EQ(WriteManifest({{"a", 0xAB}}), "00000000000000ab a\n");
+    EXPECT_TRUE(ParseManifest("zz00000000000000 a\n0000000000000001\n000000000000000x b\n"
+                              "00000000000000010 c\n")
+                    .empty());
+    EXPECT_EQ(ParseManifest("00000000000000ab a\r\n"), (std::map<std::string, std::uint64_t>{{"a", 0xAB}}));
+}
+
+} // namespace
+} // namespace kiv
