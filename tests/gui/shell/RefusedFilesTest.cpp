@@ -69,8 +69,8 @@ private slots:
         bool portOpened = false;
         if (file == "settings") {
             // Start-up ends at the settings step: no language applied, no port opened.
-            path = "settings.cfg";
-            Plant(f.path(path), kind);
+            path = f.path("settings.cfg");
+            Plant(path, kind);
             bool languageLoaded = false;
             f.ctx().LoadLanguage = [&](const std::string&) { languageLoaded = true; };
             f.ctx().OpenRememberedPort = [&] { portOpened = true; };
@@ -84,8 +84,8 @@ private slots:
             QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), path); // remembered all the same
         } else {
             QDir(f.dir()).mkpath("help");
-            path = "help/COM.txt";
-            Plant(f.path(path), kind);
+            path = f.path("help/COM.txt");
+            Plant(path, kind);
             f.click("Com_Help");
             QVERIFY(help->isHidden());
         }
