@@ -34,8 +34,9 @@ public:
 
 // The whole file, or KivError with the platform's text naming the file ("File not found"
 // for a missing file). A folder is an error of the platform; a pipe or a device throws
-// FileRefused without waiting on it; a file larger than kMaxReadBytes throws FileTooLarge; running out of memory is an error
-// like any other. `path` is a file-system (UTF-8) path.
+// FileRefused without waiting on it; a file larger than kMaxReadBytes throws
+// FileTooLarge; running out of memory is an error like any other. `path` is a
+// file-system (UTF-8) path.
 std::string ReadWholeFile(const std::string& path);
 
 // The two steps of a replacement that tests take over; each empty one is the system's own.
