@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "qtio/Text.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -132,7 +132,13 @@ bool ControllerView::Lit(Cell cell) const {
     case Section::Feedback: return io_.Input(cell.index / 8, cell.index % 8);
     case Section::Keys: return io_.Input(8 + cell.index / 8, cell.index % 8);
     case Section::Leds: return io_.Led(cell.index);
-    case Section::Devices: return io_.DeviceOutput(cell.index / 8, cell.index % 8);
+    case Section::Devices: {
+        // A free device slot has no outputs, whatever its byte holds: the program keeps
+        // its two timers in the last slot's F6 and F7, which no one should see as a device.
+        const int device = cell.index / 8;
+        return device >= 0 && device < kDeviceSlots && names_.addresses[device] >= 0 &&
+               io_.DeviceOutput(device, cell.index % 8);
+    }
     }
     return false;
 }
@@ -149,7 +155,7 @@ void ControllerView::PaintGridTexts(QPainter& painter, Section section, const ch
     const QFontMetrics metrics = painter.fontMetrics();
     for (int index = 0; index < kLedSlots; ++index) {
         const QRect area = GridCell(section, index).adjusted(kLamp + 4, 0, -1, 0);
-        QString name = qt::FromCp1251(CellName(Cell{section, index}));
+        QString name = ShownText(CellName(Cell{section, index}));
         // An input or LED the project leaves unnamed shows its number, for finding it.
         painter.setPen(name.isEmpty() ? kUnnamed : text);
         if (name.isEmpty()) name = QString::number(index);
@@ -175,7 +181,7 @@ void ControllerView::PaintDeviceTexts(QPainter& painter) const {
         painter.setPen(present ? text : kUnnamed);
         painter.drawText(QRect(kDevicesLeft, y, kAddressWidth, kDeviceRow), Qt::AlignLeft | Qt::AlignVCenter,
                          present ? QString::number(names_.addresses[d]) : QString("-"));
-        const QString name = present ? qt::FromCp1251(names_.devices[d]) : QString::number(d);
+        const QString name = present ? ShownText(names_.devices[d]) : QString::number(d);
         painter.drawText(QRect(kDevicesLeft + kAddressWidth, y, kDeviceNameWidth, kDeviceRow),
                          Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(name, Qt::ElideRight, kDeviceNameWidth - 4));
     }
@@ -207,12 +213,13 @@ void ControllerView::PaintLamps(QPainter& painter) const {
     }
 }
 
-// A lamp's tip is its full name, which the cell beside it may show cut short.
+// A lamp's tip is its full name, which the cell beside it may show cut short (a name
+// of a megabyte is shortened as every label shortens it).
 bool ControllerView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<Cell> cell = CellAt(help->pos());
-    const QString name = cell ? qt::FromCp1251(CellName(*cell)) : QString();
+    const QString name = cell ? ShownText(CellName(*cell)) : QString();
     if (name.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
