@@ -201,7 +201,8 @@ private:
         SetDefaultAspects(a);
         return a;
     }();
-    FeedbackEditor feedbacks_{p, views_};
+    MessageLog log_{[] { return std::string(); }};
+    FeedbackEditor feedbacks_{p, views_, log_};
     KeyEditor keys_{p, views_};
     DeviceEditor devices_{p, aspects_, views_};
     IndicatorEditor leds_{p, views_};
