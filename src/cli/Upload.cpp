@@ -1,6 +1,7 @@
 // kivc upload IMAGE --port NAME: the upload of Project > Upload-> from a terminal. The
 // port is opened first as the port list does; a port that cannot be opened ends the
-// command like the window's message box would.
+// command like the window's message box would, after the window's log line that says
+// which port and why.
 #include <QCoreApplication>
 #include <iostream>
 #include <unistd.h>
@@ -89,6 +90,7 @@ int Upload(const Args& args) {
     ComLink link(log, views, clock, qt::SystemPorts(simulator), portName);
 
     if (!link.OpenPort(portArg)) {
+        link.LogOpenFailure(portArg);
         Fail(PortOpenErrorText());
         return 2;
     }

@@ -34,7 +34,10 @@ case "$err" in "kivc: Cannot read the controller image short.bin") ;; *) fail "s
 run "$kivc" upload "No Project.bin" --port /dev/kiv-no-such-port
 [ "$rc" -eq 2 ] || fail "missing port exited $rc"
 [ "$err" = "kivc: Ошибка при открытии COM-порта!" ] || fail "missing port: $err"
-[ -z "$out" ] || fail "missing port printed: $out"
+# The log line the window shows too: which port, and the system's reason (its wording is
+# the system's).
+case "$out" in "red	Port /dev/kiv-no-such-port: "?*) ;; *) fail "missing port printed: $out" ;; esac
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "missing port printed more: $out"
 
 # A fresh pseudo-terminal master opens like a serial port but nobody answers on it.
 if [ -e /dev/ptmx ]; then

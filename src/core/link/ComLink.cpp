@@ -43,6 +43,10 @@ void ComLink::ClosePort() {
     port_.reset();
 }
 
+void ComLink::LogOpenFailure(const std::string& port) {
+    log_.AddLog("Port " + port + ": " + openError_, LogColour::Red);
+}
+
 void ComLink::SwitchPort(const std::string& chosen) {
     BusyScope busy(*this);
     log_.AddLog("Closing current port...", LogColour::Black);
@@ -52,9 +56,8 @@ void ComLink::SwitchPort(const std::string& chosen) {
         log_.AddLog("Done", LogColour::Black);
     } else {
         log_.AddLog("Error", LogColour::Red);
-        // The box says only that it failed; the log keeps which port and why, so the
-        // user can tell a missing adapter from a port that another program holds.
-        log_.AddLog("Port " + chosen + ": " + openError_, LogColour::Red);
+        // The box says only that it failed; the log keeps which port and why.
+        LogOpenFailure(chosen);
         views_.ShowMessage(PortOpenErrorText());
     }
 }

@@ -51,6 +51,9 @@ public:
     bool IsOpen() const { return port_ != nullptr; }
     // Why the latest OpenPort failed, as the device put it; empty after a success.
     const std::string& OpenError() const { return openError_; }
+    // Logs in red which port the latest OpenPort failed on and why, "Port NAME: reason",
+    // so a missing adapter can be told from a port that another program holds.
+    void LogOpenFailure(const std::string& port);
     const std::string& PortName() const { return portName_; }
 
     // True while an exchange, an upload or one of their message boxes is in progress,

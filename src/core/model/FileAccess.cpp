@@ -30,9 +30,7 @@ std::string PlatformError(int err, const std::string& path, bool reading) {
 }
 
 // A pipe, a device or a socket: neither read nor replaced.
-[[noreturn]] void NotRegular(const std::string& path) {
-    throw KivError("Not a regular file (" + Cp1251(path) + ")");
-}
+std::string NotRegularText(const std::string& path) { return "Not a regular file (" + Cp1251(path) + ")"; }
 
 // Closes a descriptor on every way out of a function.
 class Fd {
@@ -80,7 +78,7 @@ Target ResolveTarget(const std::string& path) {
             continue;
         }
         if (S_ISDIR(st.st_mode)) Fail(EISDIR, path, false);
-        if (!S_ISREG(st.st_mode)) NotRegular(path);
+        if (!S_ISREG(st.st_mode)) throw KivError(NotRegularText(path));
         // A file without any write permission stays as it is even for a user whom the
         // system would let write it: read-only is the owner's choice.
         if ((st.st_mode & 0222) == 0) Fail(EACCES, path, false);
@@ -171,7 +169,7 @@ std::string ReadWholeFile(const std::string& path) {
     struct stat st {};
     if (::fstat(in.get(), &st) != 0) Fail(errno, path, true);
     if (S_ISDIR(st.st_mode)) Fail(EISDIR, path, true);
-    if (!S_ISREG(st.st_mode)) NotRegular(path);
+    if (!S_ISREG(st.st_mode)) throw FileRefused(NotRegularText(path));
     if (static_cast<unsigned long long>(st.st_size) > kMaxReadBytes)
         throw FileTooLarge(PlatformError(EFBIG, path, true));
     try {

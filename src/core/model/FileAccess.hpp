@@ -17,17 +17,26 @@ namespace kiv {
 // 1 MiB, the other files smaller still.
 inline constexpr std::size_t kMaxReadBytes = 64u * 1024 * 1024;
 
-// A file refused before reading because it is larger than kMaxReadBytes. The project
-// readers report it as a red log line; elsewhere it is shown like any other failure.
-class FileTooLarge : public KivError {
+// A file refused before reading: a pipe, a device or a socket, or a file larger than
+// kMaxReadBytes. Nothing went wrong in the platform's file input, so the window reports
+// it as a red log line naming the file rather than as a file error.
+class FileRefused : public KivError {
 public:
-    explicit FileTooLarge(const std::string& text) : KivError(text) {}
+    explicit FileRefused(const std::string& text) : KivError(text) {}
+};
+
+// Refused because it is larger than kMaxReadBytes. The project readers report it as a
+// red log line, like a damaged project.
+class FileTooLarge : public FileRefused {
+public:
+    explicit FileTooLarge(const std::string& text) : FileRefused(text) {}
 };
 
 // The whole file, or KivError with the platform's text naming the file ("File not found"
-// for a missing file). A folder, a pipe or a device is refused without waiting on it; a
-// file larger than kMaxReadBytes throws FileTooLarge; running out of memory is an error
-// like any other. `path` is a file-system (UTF-8) path.
+// for a missing file). A folder is an error of the platform; a pipe or a device throws
+// FileRefused without waiting on it; a file larger than kMaxReadBytes throws
+// FileTooLarge; running out of memory is an error like any other. `path` is a
+// file-system (UTF-8) path.
 std::string ReadWholeFile(const std::string& path);
 
 // The two steps of a replacement that tests take over; each empty one is the system's own.

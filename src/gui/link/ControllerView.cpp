@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qtio/Text.hpp"
+#include "gui/shell/Controls.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -130,7 +130,13 @@ bool ControllerView::Lit(Cell cell) const {
     case Section::Feedback: return io_.Input(cell.index / 8, cell.index % 8);
     case Section::Keys: return io_.Input(8 + cell.index / 8, cell.index % 8);
     case Section::Leds: return io_.Led(cell.index);
-    case Section::Devices: return io_.DeviceOutput(cell.index / 8, cell.index % 8);
+    case Section::Devices: {
+        // A free device slot has no outputs, whatever its byte holds: the program keeps
+        // its two timers in the last slot's F6 and F7, which no one should see as a device.
+        const int device = cell.index / 8;
+        return device >= 0 && device < kDeviceSlots && names_.addresses[device] >= 0 &&
+               io_.DeviceOutput(device, cell.index % 8);
+    }
     }
     return false;
 }
@@ -147,7 +153,7 @@ void ControllerView::PaintGridTexts(QPainter& painter, Section section, const ch
     const QFontMetrics metrics = painter.fontMetrics();
     for (int index = 0; index < kLedSlots; ++index) {
         const QRect area = GridCell(section, index).adjusted(kLamp + 4, 0, -1, 0);
-        QString name = qt::FromCp1251(CellName(Cell{section, index}));
+        QString name = ShownText(CellName(Cell{section, index}));
         // An input or LED the project leaves unnamed shows its number, for finding it.
         painter.setPen(name.isEmpty() ? kUnnamed : text);
         if (name.isEmpty()) name = QString::number(index);
@@ -173,7 +179,7 @@ void ControllerView::PaintDeviceTexts(QPainter& painter) const {
         painter.setPen(present ? text : kUnnamed);
         painter.drawText(QRect(kDevicesLeft, y, kAddressWidth, kDeviceRow), Qt::AlignLeft | Qt::AlignVCenter,
                          present ? QString::number(names_.addresses[d]) : QString("-"));
-        const QString name = present ? qt::FromCp1251(names_.devices[d]) : QString::number(d);
+        const QString name = present ? ShownText(names_.devices[d]) : QString::number(d);
         painter.drawText(QRect(kDevicesLeft + kAddressWidth, y, kDeviceNameWidth, kDeviceRow),
                          Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(name, Qt::ElideRight, kDeviceNameWidth - 4));
     }

@@ -35,7 +35,7 @@ SetFunctionBox::~SetFunctionBox() { ctx_.views.Remove(this); }
 
 void SetFunctionBox::BuildControls() {
     F_name = MakeEdit(FunctionBox, "F_name", "", QRect(kButtonLeft, 18, 289, 18));
-    F_name->setReadOnly(true);
+    MakeReadOnly(F_name);
     F_name->setFrame(false);
 
     MakeLabel(FunctionBox, "FxLabel", "Fx", QRect(8, kRowTop + 3, 20, 14));
@@ -72,14 +72,14 @@ void SetFunctionBox::ShowRows() {
         ClickableLabel* label = OperandLabels[static_cast<std::size_t>(r)];
         button->setText(qt::FromCp1251(row.operatorText));
         button->setVisible(row.buttonVisible);
-        label->setText(qt::FromCp1251(row.operandText));
+        label->setText(ShownText(row.operandText));
         label->setVisible(row.labelVisible);
     }
 }
 
 void SetFunctionBox::OpenFunctionEditor(int slot, FunctionOwner owner, const std::string& title) {
     ctx_.ShowBox(FunctionBox, true);
-    F_name->setText(qt::FromCp1251(title));
+    F_name->setText(ShownText(title));
     editor_.OpenFunctionEditor(ctx_.project, slot, owner, title);
     ShowRows();
 }

@@ -48,7 +48,7 @@ void DecoderRows::ShowRows(const OutputTexts& rows) {
 
 void DecoderRows::ShowLabels(const OutputTexts& labels, const DeviceEditor& editor) {
     for (int n = 0; n < kOutputsPerDevice; ++n) {
-        names[static_cast<std::size_t>(n)]->setText(qt::FromCp1251(labels[static_cast<std::size_t>(n)]));
+        names[static_cast<std::size_t>(n)]->setText(ShownText(labels[static_cast<std::size_t>(n)]));
         set[static_cast<std::size_t>(n)]->setEnabled(editor.OutputSettable(n));
     }
 }

@@ -77,7 +77,7 @@ void IndicationBoxes::BuildEditor() {
             [this](const QString& text) { editor_.GroupNameChanged(qt::ToCp1251(text)); });
     MakeLabel(IndicatorBox, "Label29", "Address:", {264, 22, 52, 13});
     LED_Adr = MakeEdit(IndicatorBox, "LED_Adr", "0", {320, 18, 49, 21});
-    LED_Adr->setReadOnly(true);
+    MakeReadOnly(LED_Adr);
     MakeLabel(IndicatorBox, "Label26", "Fn.Name:", {264, 48, 60, 13});
     for (int k = 0; k < kPairs; ++k) {
         const int y = kFirstRowTop + k * kRowStep;
@@ -132,7 +132,7 @@ void IndicationBoxes::ShowBlock() {
 void IndicationBoxes::ShowLabels() {
     for (int k = 0; k < kPairs; ++k)
         rows_[static_cast<std::size_t>(k)].function->setText(
-            qt::FromCp1251(editor_.Labels()[static_cast<std::size_t>(k)]));
+            ShownText(editor_.Labels()[static_cast<std::size_t>(k)]));
 }
 
 void IndicationBoxes::RefreshIndicatorList() { FillList(Ind_list, IndicatorListNames(ctx_.project)); }

@@ -22,7 +22,7 @@ ObjectPropertiesView::ObjectPropertiesView(QGroupBox* box, std::function<bool(co
 
     // Only the user's choice renames the label; filling the box blocks these signals.
     connect(index_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { name_->setText(qt::FromCp1251(NameLabel(qt::ToCp1251(text)))); });
+            [this](const QString& text) { name_->setText(ShownText(NameLabel(qt::ToCp1251(text)))); });
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(close, &QPushButton::clicked, box_, &QWidget::hide);
 }
@@ -35,7 +35,7 @@ void ObjectPropertiesView::Open(const ObjectProperties& props) {
         index_->setCurrentIndex(-1);
         index_->setEditText(qt::FromCp1251(props.text));
     }
-    name_->setText(qt::FromCp1251(props.name));
+    name_->setText(ShownText(props.name));
     type_->setText(qt::FromCp1251(props.type));
     box_->show();
     box_->raise();

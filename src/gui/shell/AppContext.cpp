@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <new>
 
+#include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
 #include "gui/shell/FramedBox.hpp"
@@ -76,11 +77,16 @@ bool AppContext::MayDiscardProject() {
     return goOn;
 }
 
+void AppContext::ReportError(const KivError& e) {
+    if (dynamic_cast<const FileRefused*>(&e)) log.AddLog(e.text(), LogColour::Red);
+    else views.ShowMessage(e.text());
+}
+
 void AppContext::Guarded(const std::function<void()>& body) {
     try {
         body();
     } catch (const KivError& e) {
-        views.ShowMessage(e.text());
+        ReportError(e);
     } catch (const std::bad_alloc&) {
         views.ShowMessage(kOutOfMemory);
     }

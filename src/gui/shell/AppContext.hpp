@@ -10,6 +10,7 @@
 #include "core/link/LinkClock.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/ProjectCommands.hpp"
+#include "core/model/KivError.hpp"
 #include "core/model/Views.hpp"
 #include "core/shell/MessageLog.hpp"
 
@@ -76,8 +77,11 @@ struct AppContext {
     // unchanged, No, or Yes and the save succeeded (a failed save shows its message).
     bool MayDiscardProject();
 
-    // Runs an event handler's body; a KivError becomes a message box with its text, and
-    // running out of memory one with kOutOfMemory.
+    // Reports a failure to the user: a file refused before reading (FileRefused) as a red
+    // log line naming it, any other KivError as a message box with its text.
+    void ReportError(const KivError& e);
+    // Runs an event handler's body; a KivError is reported as ReportError does, and
+    // running out of memory becomes a message box with kOutOfMemory.
     void Guarded(const std::function<void()>& body);
 };
 

@@ -80,13 +80,13 @@ void ConnectionView::BuildControls() {
 
 void ConnectionView::StepKeys(int direction) {
     const DiagramView view = diagram_.StepKeyDiagram(ctx_.project, direction);
-    keyName_->setText(qt::FromCp1251(view.name));
+    keyName_->setText(ShownText(view.name));
     Draw(view);
 }
 
 void ConnectionView::StepIndicators(int direction) {
     const DiagramView view = diagram_.StepIndicatorDiagram(ctx_.project, direction);
-    indName_->setText(qt::FromCp1251(view.name));
+    indName_->setText(ShownText(view.name));
     Draw(view);
 }
 

@@ -29,6 +29,8 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRe
     return label;
 }
 
+QString ShownText(const std::string& cp1251) { return qt::FromCp1251(ShownName(cp1251)); }
+
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     return Place(new QLineEdit(text, parent), name, place);
 }
@@ -113,7 +115,7 @@ void FillList(QListWidget* list, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         // A name read from a file can be megabytes long: the list shows its start, and the
         // item keeps the whole line, by which the object is found.
-        auto* item = new QListWidgetItem(qt::FromCp1251(ShownName(line)), list);
+        auto* item = new QListWidgetItem(ShownText(line), list);
         if (line.size() > kShownNameMax) item->setData(kWholeLineRole, qt::FromCp1251(line));
     }
 }

@@ -34,6 +34,10 @@ W* Place(W* widget, QAnyStringView name, QRect place) {
 // A label that shows its text as plain text: names come from users and files and are
 // shown as typed, never as markup.
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
+// A (Windows-1251) text as a label or a read-only field shows it: a name read from a file
+// can be megabytes long, and a label of it takes a minute to lay out, so a long one is
+// shown shortened with an ellipsis. The project keeps the name whole.
+QString ShownText(const std::string& cp1251);
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
 // Makes the edit read-only and look it: the background of the window instead of the
 // background of a field, so it does not invite typing that would be ignored.

@@ -28,7 +28,7 @@ void HelpView::ShowHelp(const std::string& topic) {
     try {
         lines = ReadHelp(ctx_.ProgramFolder, topic);
     } catch (const KivError& e) {
-        ctx_.views.ShowMessage(e.text());
+        ctx_.ReportError(e);
         return;
     }
     QStringList text;

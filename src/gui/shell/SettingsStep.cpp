@@ -20,7 +20,7 @@ void ApplySettingsStep(AppContext& ctx) {
         ctx.LanguageFile = settings.LanguageFile;
         if (!ctx.LanguageFile.empty() && ctx.LoadLanguage) ctx.LoadLanguage(ctx.LanguageFile);
     } catch (const KivError& e) {
-        ctx.views.ShowMessage(e.text());
+        ctx.ReportError(e);
         return;
     }
     if (ctx.OpenRememberedPort) ctx.Guarded(ctx.OpenRememberedPort);

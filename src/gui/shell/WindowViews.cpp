@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "core/model/ShownName.hpp"
 #include "gui/shell/AppContext.hpp"
+#include "gui/shell/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -14,9 +14,9 @@ void WindowViews::ShowMessage(const std::string& text) { ShowMessageBox(window_,
 void WindowViews::SetCaption(const std::string& text) {
     // The caption is the project name as typed or read; Qt would take a "[*]" in it for
     // its modified-mark placeholder and drop it, so each one is doubled to stand as text.
-    window_->setWindowTitle(qt::FromCp1251(ShownName(text)).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    window_->setWindowTitle(ShownText(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void WindowViews::SetHint(const std::string& text) { hint_->setText(qt::FromCp1251(ShownName(text))); }
+void WindowViews::SetHint(const std::string& text) { hint_->setText(ShownText(text)); }
 
 } // namespace kiv::gui

@@ -174,16 +174,19 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
         ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadBytes) + 1), 0);
         ::close(fd);
     }
+    // How each is thrown: refused before reading (the window logs it), too large (the
+    // project readers log it too), or a file error of the platform.
+    enum Thrown { Refused, TooLarge, FileError };
     const struct {
         std::string path;
         std::string error;
-        bool tooLarge;
+        Thrown thrown;
     } cases[] = {
-        {dir / "fifo.kiv", "Not a regular file (" + dir / "fifo.kiv" + ")", false},
-        {"/dev/zero", "Not a regular file (/dev/zero)", false},
-        {dir / "huge.kiv", "File too large (" + dir / "huge.kiv" + ")", true},
-        {dir.path().string(), "Is a directory (" + dir.path().string() + ")", false},
-        {dir / "missing.kiv", "File not found", false},
+        {dir / "fifo.kiv", "Not a regular file (" + dir / "fifo.kiv" + ")", Refused},
+        {"/dev/zero", "Not a regular file (/dev/zero)", Refused},
+        {dir / "huge.kiv", "File too large (" + dir / "huge.kiv" + ")", TooLarge},
+        {dir.path().string(), "Is a directory (" + dir.path().string() + ")", FileError},
+        {dir / "missing.kiv", "File not found", FileError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -191,10 +194,13 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
             ReadWholeFile(c.path);
             ADD_FAILURE() << "read";
         } catch (const FileTooLarge& e) {
-            EXPECT_TRUE(c.tooLarge);
+            EXPECT_EQ(c.thrown, TooLarge);
+            EXPECT_EQ(e.text(), c.error);
+        } catch (const FileRefused& e) {
+            EXPECT_EQ(c.thrown, Refused);
             EXPECT_EQ(e.text(), c.error);
         } catch (const KivError& e) {
-            EXPECT_FALSE(c.tooLarge);
+            EXPECT_EQ(c.thrown, FileError);
             EXPECT_EQ(e.text(), c.error);
         }
     }

@@ -197,6 +197,29 @@ private slots:
         QCoreApplication::sendEvent(view, &move);
         QCOMPARE(kiv::qt::ToCp1251(Hint(f)), f.ctx().project.Indicators[pair.led].name);
     }
+
+    // Every output byte set, as the last slot's F6 and F7 are by the timers: only the
+    // rows of used device slots light; a free slot stays dark.
+    void onlyUsedDeviceSlotsShowTheirOutputs() {
+        QWidget parent;
+        auto* view = new ControllerView(&parent);
+        kiv::ControllerNames names;
+        names.addresses.fill(-1);
+        names.addresses[3] = 5;
+        names.devices[3] = "Signal";
+        kiv::ControllerIo io;
+        io.devices.fill(0xFF);
+        view->Show(names, io);
+        const QColor dark = LampColour(view, {ControllerView::Section::Leds, 0}); // no LED is lit
+        const struct {
+            int device, output;
+            bool lit;
+        } cells[] = {{3, 0, true}, {3, 7, true}, {31, 6, false}, {31, 7, false}, {0, 0, false}, {4, 5, false}};
+        for (const auto& c : cells) {
+            const ControllerView::Cell cell{ControllerView::Section::Devices, c.device * 8 + c.output};
+            QVERIFY2((LampColour(view, cell) != dark) == c.lit, qPrintable(QString("F%1 of %2").arg(c.output).arg(c.device)));
+        }
+    }
 };
 
 QTEST_MAIN(VirtualControllerBoxTest)

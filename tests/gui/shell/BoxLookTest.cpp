@@ -41,25 +41,31 @@ private slots:
         QCOMPARE(reset->accessibleName(), QString("Reset controller"));
     }
 
-    void theKeyNumberFieldsLookReadOnlyInTheirPlaces() {
+    // Every read-only field of the boxes: the key's byte and bit, the indicator block's
+    // address, the name of the function being set.
+    void theReadOnlyFieldsLookReadOnlyInTheirPlaces() {
         WindowFixture f;
         auto* name = f.find<QLineEdit>("Key_Name");
         const struct {
             const char* field;
+            const char* box;
             QRect place;
-        } rows[] = {{"Key_byte", {80, 42, 89, 21}}, {"Key_bit", {80, 66, 89, 21}}};
+        } rows[] = {{"Key_byte", "KeyBox", {80, 42, 89, 21}},
+                    {"Key_bit", "KeyBox", {80, 66, 89, 21}},
+                    {"LED_Adr", "IndicatorBox", {320, 18, 49, 21}},
+                    {"F_name", "FunctionBox", {32, 18, 289, 18}}};
         for (const auto& r : rows) {
             auto* field = f.find<QLineEdit>(r.field);
-            QVERIFY(field->isReadOnly());
+            QVERIFY2(field->isReadOnly(), r.field);
             QCOMPARE(field->geometry(), r.place);
             for (auto group : {QPalette::Active, QPalette::Inactive}) {
                 // The window's grey, where an editable field shows its field colour.
                 const QColor base = field->palette().color(group, QPalette::Base);
-                QCOMPARE(base, field->palette().color(group, QPalette::Window));
+                QVERIFY2(base == field->palette().color(group, QPalette::Window), r.field);
                 QVERIFY(name->palette().color(group, QPalette::Base) != base);
             }
-            // Typing leaves the number as it is.
-            f.ctx().ShowBox(f.find<QGroupBox>("KeyBox"), true);
+            // Typing leaves the text as it is.
+            f.ctx().ShowBox(f.find<QGroupBox>(r.box), true);
             const QString before = field->text();
             QTest::keyClicks(field, "7");
             QCOMPARE(field->text(), before);
