@@ -33,6 +33,18 @@ public:
     std::vector<std::string> lines;
 };
 
+// The scenario's text. A missing file reads "File not found" everywhere, which names no
+// file; here the project or the scenario may be the missing one, so the scenario's case
+// names it, as the other failures of reading do.
+std::string ReadScenarioFile(const std::string& path) {
+    try {
+        return ReadWholeFile(path);
+    } catch (const KivError& e) {
+        if (e.text() == "File not found") throw KivError(e.text() + " (" + Cp1251(path) + ")");
+        throw;
+    }
+}
+
 int Usage() {
     std::cerr << "usage: kivc simulate PROJECT SCENARIO [--image]\n";
     return 2;
@@ -52,7 +64,7 @@ int Simulate(const Args& args) {
         if (!LoadProject(p, projectPath, load.log, noWindow)) return load.FailWithThem("the project could not be loaded");
 
         // Read like every other file: a pipe or a huge file is refused, not waited on.
-        const std::string text = ReadWholeFile(scenarioPath);
+        const std::string text = ReadScenarioFile(scenarioPath);
         Scenario scenario;
         ScenarioError error;
         if (!ReadScenario(p, text, scenario, error)) {

@@ -76,13 +76,20 @@ printf 'tick\nexpect Сигнал_Н F0 on\n' > one.scenario
 set +e
 "$kivc" simulate far.kiv one.scenario --image > out.txt 2> err.txt; rc_image=$?
 "$kivc" simulate missing.kiv one.scenario 2> err2.txt; rc_missing=$?
+"$kivc" simulate "$station" missing.scenario 2> err3.txt; rc_no_scenario=$?
+mkdir -p d.sc
+"$kivc" simulate "$station" d.sc 2> err4.txt; rc_folder=$?
 "$kivc" simulate "$station" one.scenario --fast 2> /dev/null; rc_usage=$?
 set -e
 [ "$rc_image" -eq 2 ] || fail "a project that does not compile exited $rc_image with --image"
 [ ! -s out.txt ] || fail "a project that does not compile ran: $(cat out.txt)"
 grep -qF 'kivc: Error, Feedback address out of range! (Перегон)' err.txt || fail "not compiling reported: $(cat err.txt)"
 [ "$rc_missing" -eq 2 ] || fail "a missing project exited $rc_missing"
-grep -q 'File not found' err2.txt || fail "a missing project reported: $(cat err2.txt)"
+[ "$(cat err2.txt)" = "kivc: File not found" ] || fail "a missing project reported: $(cat err2.txt)"
+[ "$rc_no_scenario" -eq 2 ] || fail "a missing scenario exited $rc_no_scenario"
+[ "$(cat err3.txt)" = "kivc: File not found (missing.scenario)" ] || fail "a missing scenario reported: $(cat err3.txt)"
+[ "$rc_folder" -eq 2 ] || fail "a scenario folder exited $rc_folder"
+[ "$(cat err4.txt)" = "kivc: Is a directory (d.sc)" ] || fail "a scenario folder reported: $(cat err4.txt)"
 [ "$rc_usage" -eq 2 ] || fail "an unknown option exited $rc_usage"
 
 echo "simulate: ok"

@@ -74,6 +74,9 @@ void FunctionEditor::CycleOperator(int r) {
     if (r == 0) {
         row.operatorText = row.operatorText == "=" ? "=NOT" : "=";
     } else if (before == kEndOperator) {
+        // Rows past the reachable ones only show what a file holds: once ended they stay
+        // ended, so a click never grows a function there.
+        if (r >= kReachableRows) return;
         row.operatorText = "AND";
         row.labelVisible = true;
         if (r < kReachableRows - 1) {

@@ -89,6 +89,14 @@ Target ResolveTarget(const std::string& path) {
     }
 }
 
+// Whether the last part of `file` is a name its folder's file system takes; 255 bytes
+// where the system does not say.
+bool NameFits(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return file.filename().native().size() <= static_cast<std::size_t>(limit > 0 ? limit : 255);
+}
+
 // ".kiv" and six random letters or digits: short, so a target name up to the file
 // system's limit still leaves room, and hard to guess.
 std::string TemporaryName() {
@@ -191,12 +199,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     ReplaceThroughTemporary(target.file, bytes, target.exists ? target.mode : 0, steps, path);
 }
 
-std::string KeepBackup(const std::string& path, const WriteSteps& steps) {
+Backup KeepBackup(const std::string& path, const WriteSteps& steps) {
     const Target target = ResolveTarget(path);
     if (!target.exists) return {};
     const std::string backup = path + ".bak";
+    if (!NameFits(fs::path(backup))) return {{}, true};
     ReplaceThroughTemporary(backup, ReadWholeFile(target.file), target.mode, steps, backup);
-    return backup;
+    return {backup, false};
 }
 
 } // namespace kiv

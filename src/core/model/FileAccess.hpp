@@ -58,11 +58,19 @@ struct WriteSteps {
 // file whole.
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps = {});
 
+// What KeepBackup did with the file about to be replaced.
+struct Backup {
+    std::string path;         // the backup written, empty when none was
+    bool nameTooLong = false; // there was a file to keep, but its name + ".bak" is longer
+                              // than its folder takes, so none was kept
+};
+
 // Before `path` is replaced: when it exists, its contents become `path` + ".bak" (one
 // generation, replacing the previous backup; a link of that name is replaced, never
-// followed). Returns the backup's path, empty when there was no file to keep. Throws
-// KivError, leaving `path` untouched, when `path` could not be replaced anyway or the
-// backup cannot be written.
-std::string KeepBackup(const std::string& path, const WriteSteps& steps = {});
+// followed). When that name would be longer than the folder's file system takes, no
+// backup is kept (a shortened name could be another file's) and the result says so.
+// Throws KivError, leaving `path` untouched, when `path` could not be replaced anyway or
+// the backup cannot be written.
+Backup KeepBackup(const std::string& path, const WriteSteps& steps = {});
 
 } // namespace kiv

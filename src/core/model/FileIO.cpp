@@ -4,13 +4,20 @@
 #include "core/model/FileAccess.hpp"
 #include "core/model/ProjectReader.hpp"
 
+#include <filesystem>
+
 namespace kiv {
+namespace fs = std::filesystem;
 
 void SaveProject(const Project& p, const std::string& path, MessageLog& log, const WriteSteps& steps) {
     log.AddLog("Saving to " + Cp1251(path), LogColour::Green);
     const std::string text = ProjectText(p);
-    const std::string backup = KeepBackup(path, steps);
-    if (!backup.empty()) log.AddLog("Previous file kept as " + Cp1251(backup), LogColour::Black);
+    const Backup backup = KeepBackup(path, steps);
+    if (!backup.path.empty()) log.AddLog("Previous file kept as " + Cp1251(backup.path), LogColour::Black);
+    if (backup.nameTooLong) {
+        const std::string name = Cp1251(fs::path(path).filename().string());
+        log.AddLog("No backup kept: the name " + name + " is too long for " + name + ".bak", LogColour::Olive);
+    }
     WriteFileAtomically(path, text, steps);
 }
 

@@ -16,7 +16,8 @@ namespace kiv {
 std::string ProjectText(const Project& p);
 
 // Logs "Saving to <path>" in green; an existing file of that name is first kept as
-// <path>.bak (logged in black), then replaced through WriteFileAtomically: a failed write
+// <path>.bak (logged in black; when that name is too long for the folder, an olive line
+// says no backup was kept), then replaced through WriteFileAtomically: a failed write
 // throws KivError with the platform's error and leaves the old file whole. `path` is a
 // file-system (UTF-8) path; `steps` are taken over by tests that simulate a full disk.
 void SaveProject(const Project& p, const std::string& path, MessageLog& log, const WriteSteps& steps = {});

@@ -1,5 +1,7 @@
 #include "core/model/Project.hpp"
 
+#include <algorithm>
+
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
 
@@ -137,8 +139,9 @@ ModuleTable ModulesOf(const FeedbackTable& feedbacks) {
     return modules;
 }
 
-void Project::FeedbacksChanged(const FeedbackTable& before) {
+std::vector<LostOperand> Project::FeedbacksChanged(const FeedbackTable& before) {
     const ModuleTable old = FeedbackModules;
+    std::vector<LostOperand> lostOperands;
     FeedbackModules = ModulesOf(FeedBacks);
     for (int s = 0; s < kFuncSlots; ++s) {
         if (IsTimer(s)) continue; // their single term is no operand
@@ -151,8 +154,12 @@ void Project::FeedbacksChanged(const FeedbackTable& before) {
             const int position = ModulePosition(FeedbackModules, address);
             const bool lost = HasInput(before, address, bit) && !HasInput(FeedBacks, address, bit);
             ref = position < 0 || lost ? -1 : position * 8 + bit;
+            const LostOperand entry{s, address, bit};
+            if (ref < 0 && Funcs[s].used && std::find(lostOperands.begin(), lostOperands.end(), entry) == lostOperands.end())
+                lostOperands.push_back(entry);
         }
     }
+    return lostOperands;
 }
 
 int Project::FeedbackRef(int slot) const {

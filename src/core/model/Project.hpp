@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kiv {
 
@@ -118,6 +119,16 @@ using AspectTable = std::array<Taspects, kAspectTypes>;
 using FeedbackTable = std::array<fb, kFeedbackSlots>;
 using ModuleTable = std::array<std::int32_t, kModuleSlots>;
 
+// A function whose feedback operand an edit of the feedbacks cleared, and the input
+// (module address and bit) that operand read.
+struct LostOperand {
+    int slot;
+    int address;
+    int bit;
+
+    bool operator==(const LostOperand&) const = default;
+};
+
 // The module table that loading builds from these feedbacks: the addresses of the used
 // ones in slot order, each once, the first eight of them; -1 in the free entries.
 ModuleTable ModulesOf(const FeedbackTable& feedbacks);
@@ -157,8 +168,9 @@ public:
     // feedback operand moves with its module, so a function names the same inputs in the
     // session, after Save and Open, and in the image. An operand whose input lost its last
     // feedback in this edit is cleared (-1): it would otherwise name whatever input later
-    // takes its reference.
-    void FeedbacksChanged(const FeedbackTable& before);
+    // takes its reference. Returns the used functions that lost an operand so, once per
+    // function and input, in slot order.
+    std::vector<LostOperand> FeedbacksChanged(const FeedbackTable& before);
     // Operand reference of the feedback in `slot`: module position * 8 + bit, 0 when the
     // module address was never registered.
     int FeedbackRef(int slot) const;

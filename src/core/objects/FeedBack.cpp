@@ -9,12 +9,19 @@ std::vector<std::string> FeedbackListNames(const Project& p) {
     return names;
 }
 
-void DeleteFeedback(Project& p, const std::string& name, Views& views) {
+void FollowFeedbacks(Project& p, const FeedbackTable& before, MessageLog& log) {
+    for (const LostOperand& lost : p.FeedbacksChanged(before))
+        log.AddLog("Function \"" + p.Funcs[lost.slot].name + "\" lost its operand: no feedback reads module " +
+                       std::to_string(lost.address) + " bit " + std::to_string(lost.bit) + " any more",
+                   LogColour::Olive);
+}
+
+void DeleteFeedback(Project& p, const std::string& name, Views& views, MessageLog& log) {
     const int slot = p.FindFeedback(name);
     if (slot < 0) return;
     const FeedbackTable before = p.FeedBacks;
     p.FeedBacks[slot].used = false;
-    p.FeedbacksChanged(before);
+    FollowFeedbacks(p, before, log);
     views.RefreshFeedbackLists();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
 
 namespace kiv {
 
@@ -14,8 +15,13 @@ namespace kiv {
 // editor's feedback chooser.
 std::vector<std::string> FeedbackListNames(const Project& p);
 
-// Frees the lowest feedback of this name; the module table and the feedback operands
-// follow (Project::FeedbacksChanged). The lists are rebuilt only when a slot was freed.
-void DeleteFeedback(Project& p, const std::string& name, Views& views);
+// After an edit of p.FeedBacks (`before`: the table as it was): the module table and the
+// feedback operands follow (Project::FeedbacksChanged), and every function that lost an
+// operand so gets an olive line, as the change is not visible in any open box.
+void FollowFeedbacks(Project& p, const FeedbackTable& before, MessageLog& log);
+
+// Frees the lowest feedback of this name and follows it (FollowFeedbacks). The lists are
+// rebuilt only when a slot was freed.
+void DeleteFeedback(Project& p, const std::string& name, Views& views, MessageLog& log);
 
 } // namespace kiv

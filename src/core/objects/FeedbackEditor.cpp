@@ -61,13 +61,13 @@ bool FeedbackEditor::StoreFeedback() {
     slot_ = slot;
     const FeedbackTable before = p_.FeedBacks;
     p_.FeedBacks = after;
-    p_.FeedbacksChanged(before);
+    FollowFeedbacks(p_, before, log_);
     views_.RefreshFeedbackLists();
     return true;
 }
 
 void FeedbackEditor::Delete(const std::optional<std::string>& line) {
-    if (line) DeleteFeedback(p_, *line, views_);
+    if (line) DeleteFeedback(p_, *line, views_, log_);
 }
 
 } // namespace kiv

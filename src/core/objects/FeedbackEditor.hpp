@@ -10,12 +10,14 @@
 #include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
+#include "core/shell/MessageLog.hpp"
 
 namespace kiv {
 
 class FeedbackEditor {
 public:
-    FeedbackEditor(Project& project, Views& views) : p_(project), views_(views) {}
+    // `log` gets a line for every function that an edit leaves without its operand.
+    FeedbackEditor(Project& project, Views& views, MessageLog& log) : p_(project), views_(views), log_(log) {}
 
     // Button37 "New": a new feedback; the window empties the name field.
     void New();
@@ -47,6 +49,7 @@ public:
 private:
     Project& p_;
     Views& views_;
+    MessageLog& log_;
     std::string name_;
     std::uint8_t address_ = 1;
     std::uint8_t bit_ = 0;

@@ -17,7 +17,7 @@
 namespace kiv::gui {
 
 FeedbackBoxes::FeedbackBoxes(AppContext& ctx)
-    : QObject(ctx.Box("FBBox")), ctx_(ctx), editor_(ctx.project, ctx.views), FBlistbox(ctx.Box("FBlistbox")),
+    : QObject(ctx.Box("FBBox")), ctx_(ctx), editor_(ctx.project, ctx.views, ctx.log), FBlistbox(ctx.Box("FBlistbox")),
       FBBox(ctx.Box("FBBox")) {
     BuildList();
     BuildEditor();

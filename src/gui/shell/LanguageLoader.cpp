@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <filesystem>
+#include <system_error>
 
 namespace kiv::gui {
 namespace {
@@ -37,6 +39,19 @@ void SetCaption(QObject* control, const QString& text) {
     }
 }
 
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Older settings files hold the path in Windows-1251; it is taken as the file system's
+// bytes when only that reading names a file, and is saved so from then on.
+std::string FileSystemPath(const std::string& stored) {
+    if (Exists(stored)) return stored;
+    const std::string older = QFile::encodeName(qt::FromCp1251(stored)).toStdString();
+    return Exists(older) ? older : stored;
+}
+
 } // namespace
 
 LanguageLoader::LanguageLoader(AppContext& ctx) : QObject(ctx.window), ctx_(ctx) {
@@ -56,8 +71,8 @@ void LanguageLoader::ChooseFile() {
 }
 
 void LanguageLoader::LoadLanguage(const std::string& path) {
-    ctx_.LanguageFile = path;
-    Apply(ReadLanguageFile(path));
+    ctx_.LanguageFile = FileSystemPath(path);
+    Apply(ReadLanguageFile(ctx_.LanguageFile));
 }
 
 void LanguageLoader::Apply(const LanguageTexts& texts) {

@@ -16,8 +16,9 @@ class LanguageLoader final : public QObject {
     explicit LanguageLoader(AppContext& ctx);
     ~LanguageLoader() override;
 
-    // Remembers `path` (file-system bytes, as the settings file holds it) as the language
-    // file, then applies the file. A file that cannot be read throws KivError and
+    // Remembers `path` (file-system bytes, as the settings file holds it; an older file's
+    // Windows-1251 bytes are taken in that form when only they name a file) as the
+    // language file, then applies the file. A file that cannot be read throws KivError and
     // changes no caption; the path stays remembered.
     void LoadLanguage(const std::string& path);
 

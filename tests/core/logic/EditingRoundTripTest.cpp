@@ -1,13 +1,15 @@
 // Random editing sessions through the editors, as a user clicks them: whatever the
 // sequence, saving and opening the project must give back the same functions (codes and
 // the inputs they name) and the same image, and reopening a function and storing it
-// without an edit must change no term.
+// without an edit must change no term; and the controller's reading of the image must
+// agree with the PC evaluation of the project over random inputs.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/logic/AgreementCheck.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/logic/FunctionEditor.hpp"
 #include "core/logic/Functions.hpp"
@@ -199,7 +201,8 @@ private:
         SetDefaultAspects(a);
         return a;
     }();
-    FeedbackEditor feedbacks_{p, views_};
+    MessageLog log_{[] { return std::string(); }};
+    FeedbackEditor feedbacks_{p, views_, log_};
     KeyEditor keys_{p, views_};
     DeviceEditor devices_{p, aspects_, views_};
     IndicatorEditor leds_{p, views_};
@@ -237,6 +240,7 @@ Project SavedAndOpened(const Project& p) {
 }
 
 TEST(EditingRoundTrip, FunctionsAndImageSurviveSaveOpenAndAnUneditedStore) {
+    int compiled = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Session session(seed);
@@ -247,6 +251,11 @@ TEST(EditingRoundTrip, FunctionsAndImageSurviveSaveOpenAndAnUneditedStore) {
         Project q = SavedAndOpened(p);
         ASSERT_EQ(Meanings(q), Meanings(p));
         ASSERT_EQ(Image(q), Image(p));
+
+        std::mt19937 inputs(seed);
+        const logictest::Agreement agreement = logictest::CheckAgreement(p, inputs);
+        compiled += agreement.compiled ? 1 : 0;
+        ASSERT_EQ(agreement.difference, "");
 
         // Every function opened and stored again unchanged, in the reopened project.
         const Project before = q;
@@ -260,6 +269,9 @@ TEST(EditingRoundTrip, FunctionsAndImageSurviveSaveOpenAndAnUneditedStore) {
             ASSERT_EQ(q.Funcs[s].index, before.Funcs[s].index) << "slot " << s;
         }
     }
+    // Over half the sessions compile, so the agreement is checked on the editors' own
+    // projects.
+    EXPECT_GT(compiled, 100) << compiled;
 }
 
 } // namespace

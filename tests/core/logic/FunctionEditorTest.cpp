@@ -132,6 +132,38 @@ TEST_F(FunctionEditorTest, AFunctionGrowsToEightRowsAndNoFurther) {
     EXPECT_FALSE(e.Row(8).labelVisible);
 }
 
+TEST_F(FunctionEditorTest, ARowPastTheReachableOnesNeverLeavesEndOnceEnded) {
+    // Nine terms read from a file, or a later term alone: ending such a row and clicking
+    // on must not make it a new term, and a key chosen for it afterwards is not stored.
+    struct Case {
+        const char* what;
+        int row;
+        int clicksToEnd;
+    };
+    const std::vector<Case> cases = {
+        {"row 8 of nine terms", 8, 4},
+        {"an or at row 9", 9, 3},
+        {"an or not at row 11", 11, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetTerms(p, 10, {{0, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 64}, {1, 65}, {2, -1}, kNone, {130, 65}}, "f");
+        Open(10);
+        Click(c.row, c.clicksToEnd);
+        ASSERT_EQ(e.Row(c.row).operatorText, kEndOperator);
+        Click(c.row);
+        EXPECT_EQ(e.Row(c.row).operatorText, kEndOperator);
+        EXPECT_FALSE(e.Row(c.row).labelVisible);
+        Choose(c.row, "k5");
+        e.StoreFunction(p, views);
+        for (int k = c.row; k < kEditorRows; ++k) {
+            EXPECT_EQ(p.Funcs[10].oper[k], 0) << k;
+            EXPECT_EQ(p.Funcs[10].index[k], -1) << k;
+        }
+        EXPECT_EQ(p.Funcs[10].index[7], 64);
+    }
+}
+
 TEST_F(FunctionEditorTest, ALoadedNotInALaterRowShowsButDoesNotCycle) {
     SetFunction(p, 2, {{0, 64}, {128, 65}});
     Open(2);

@@ -12,6 +12,7 @@
 #include "core/logic/ImageMachine.hpp"
 #include "core/logic/LogicFixtures.hpp"
 #include "core/logic/LogicRun.hpp"
+#include "core/logic/AgreementCheck.hpp"
 
 namespace kiv {
 namespace {
@@ -80,11 +81,7 @@ public:
         return p;
     }
 
-    // Feedback modules and key matrix as they stand at one tick.
-    void Inputs(InputWorld& world) {
-        for (auto& module : world.modules) module = static_cast<std::uint8_t>(Chance(30) ? Int(0, 255) : 0);
-        for (auto& byte : world.keys) byte = static_cast<std::uint8_t>(Chance(30) ? Int(0, 255) : 0);
-    }
+    std::mt19937& Random() { return random_; }
 
 private:
     void AddInputs(Project& p, int maxModules, int maxAddress) {
@@ -133,25 +130,13 @@ void RunProjects(const char* what, unsigned seed, int projects, Project (Generat
     Generator gen(seed);
     for (int n = 0; n < projects; ++n) {
         const Project p = (gen.*make)();
-        LogLines lines;
-        Compilation c;
-        CheckAndBuild(p, lines.log, c);
-        if (c.failed) {
+        const Agreement a = CheckAgreement(p, gen.Random());
+        if (!a.compiled) {
             ++tally.refused;
             continue;
         }
         ++tally.compiled;
-        LogicRun pc(p);
-        LogicRun image(p, c.image.bytes());
-        InputWorld world;
-        for (int tick = 0; tick < 24; ++tick) {
-            gen.Inputs(world);
-            pc.Tick(world);
-            image.Tick(world);
-            const int slot = FirstDifference(pc, image);
-            ASSERT_EQ(slot, -1) << what << " project " << n << " tick " << tick << ": slot " << slot << " PC "
-                                << pc.Value(slot) << " image " << image.Value(slot);
-        }
+        ASSERT_EQ(a.difference, "") << what << " project " << n;
     }
 }
 

@@ -262,6 +262,38 @@ TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
     EXPECT_EQ(ReadWholeFile(path), ProjectText(first));
 }
 
+TEST(SaveProject, ANameTooLongForItsBackupIsSavedAgainWithoutOne) {
+    // Names of the given length in bytes: up to 251 the backup name still fits 255 bytes.
+    struct Case {
+        std::size_t length;
+        bool backup;
+    };
+    for (const Case c : {Case{251, true}, Case{252, false}, Case{253, false}, Case{255, false}}) {
+        SCOPED_TRACE(c.length);
+        Folders f;
+        const std::string name = std::string(c.length - 4, 'p') + ".kiv";
+        const std::string path = (f.work / name).string();
+        test::Loader saver;
+        SaveProject(test::SampleProject(), path, saver.log());
+        Project second;
+        second.ProjectName = "Second";
+        saver.logged.clear();
+        SaveProject(second, path, saver.log());
+
+        EXPECT_EQ(ReadWholeFile(path), ProjectText(second));
+        const test::Logged kept{{"Saving to " + path, LogColour::Green},
+                                {"Previous file kept as " + path + ".bak", LogColour::Black}};
+        const test::Logged skipped{
+            {"Saving to " + path, LogColour::Green},
+            {"No backup kept: the name " + name + " is too long for " + name + ".bak", LogColour::Olive}};
+        EXPECT_EQ(saver.logged, c.backup ? kept : skipped);
+        // Nothing but the project, and its backup where one fits.
+        std::set<std::string> expected = {name + "=" + ProjectText(second)};
+        if (c.backup) expected.insert(name + ".bak=" + ProjectText(test::SampleProject()));
+        EXPECT_EQ(Snapshot(f.work), expected);
+    }
+}
+
 TEST(SaveProject, ARefusedSaveMakesNoBackup) {
     Folders f;
     const std::string path = (f.work / "p.kiv").string();

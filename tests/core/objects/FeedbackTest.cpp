@@ -17,7 +17,13 @@ using test::RecordingViews;
 struct FeedbackBox : ::testing::Test {
     Project p;
     RecordingViews views;
-    FeedbackEditor box{p, views};
+    std::vector<std::pair<std::string, LogColour>> logged;
+    MessageLog log{[] { return std::string(); }};
+    FeedbackEditor box{p, views, log};
+
+    FeedbackBox() {
+        log.OnLine([this](const std::string& text, LogColour colour) { logged.emplace_back(text, colour); });
+    }
 
     // New, the name, the address text, OK, as the user does it.
     bool Enter(const std::string& name, const std::string& address) {
@@ -114,10 +120,14 @@ struct ModuleEditCase {
     std::function<void(FeedbackBox&)> edit;
     int ref;            // the function's operand afterwards
     const char* shows;  // the name it shows
+    std::vector<std::string> olive; // the lines that tell of a lost operand
 };
 
 // A at address 7 (module 0), B at address 3 bit 0 (module 1, reference 8), C at address 3
 // bit 1 (reference 9); the function of slot 0 is "= B AND C".
+// Function "S1#F0" in slot 0 reads B (module 3 bit 0) in two terms and C once.
+constexpr const char* kLostB = "Function \"S1#F0\" lost its operand: no feedback reads module 3 bit 0 any more";
+
 TEST_F(FeedbackBox, FeedbackOperandsFollowTheModuleTableThroughEdits) {
     const std::vector<ModuleEditCase> cases = {
         {"deleting A moves B to module 0", [](FeedbackBox& t) { t.box.Delete(std::string("A")); }, 0, "B"},
@@ -130,12 +140,13 @@ TEST_F(FeedbackBox, FeedbackOperandsFollowTheModuleTableThroughEdits) {
              t.box.Delete(std::string("A"));
              ASSERT_TRUE(t.Enter("D", "9")); // slot 0, module 0 from now on
          }, 8, "B"},
-        {"deleting B's last feedback clears the operand", [](FeedbackBox& t) { t.box.Delete(std::string("B")); }, -1, ""},
+        {"deleting B's last feedback clears the operand", [](FeedbackBox& t) { t.box.Delete(std::string("B")); }, -1, "",
+         {kLostB}},
         {"moving B away clears the operand", [](FeedbackBox& t) {
              ASSERT_TRUE(t.box.Open(std::string("B")));
              t.box.AddressChanged("4");
              ASSERT_TRUE(t.box.StoreFeedback());
-         }, -1, ""},
+         }, -1, "", {kLostB}},
     };
     for (const ModuleEditCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,10 +158,19 @@ TEST_F(FeedbackBox, FeedbackOperandsFollowTheModuleTableThroughEdits) {
         box.BitClicked(0);
         funcs& f = p.Funcs[0];
         f.used = true;
+        f.name = "S1#F0";
         f.index[0] = 8;
         f.oper[1] = 1;
         f.index[1] = 9;
+        f.oper[2] = 2;
+        f.index[2] = 8;
+        p.Funcs[5] = f; // an unused copy has no title and loses nothing
+        p.Funcs[5].used = false;
+        logged.clear();
         c.edit(*this);
+        std::vector<std::pair<std::string, LogColour>> expected;
+        for (const std::string& line : c.olive) expected.emplace_back(line, LogColour::Olive);
+        EXPECT_EQ(logged, expected);
         EXPECT_EQ(p.FeedbackModules, ModulesOf(p.FeedBacks));
         EXPECT_EQ(f.index[0], c.ref);
         EXPECT_EQ(OperandName(p, f.index[0]), c.shows);

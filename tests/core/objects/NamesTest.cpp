@@ -51,7 +51,8 @@ TEST(Names, EveryNameFieldStoresTheCleanName) {
              return p.ProjectName;
          }},
         {"feedback", [](Project& p, AspectTable&, RecordingViews& v) {
-             FeedbackEditor e(p, v);
+             MessageLog log([] { return std::string(); });
+             FeedbackEditor e(p, v, log);
              e.New();
              e.NameChanged(kPasted);
              e.StoreFeedback();

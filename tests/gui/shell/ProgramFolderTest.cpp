@@ -97,6 +97,32 @@ class ProgramFolderTest : public QObject {
         QCOMPARE(second.find<QGroupBox>("KeyBox")->title(), QString("T48"));
     }
 
+    void anOlderSettingsFilesWindows1251LanguagePathStillLoads_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("the file is there") << true;
+        QTest::newRow("no file under either reading") << false;
+    }
+
+    void anOlderSettingsFilesWindows1251LanguagePathStillLoads() {
+        QFETCH(bool, present);
+        QTemporaryDir root;
+        const QString path = root.filePath(QString::fromUtf8("Языки/русский.lng"));
+        if (present) Write(path, Numbered());
+        const std::string older = kiv::qt::ToCp1251(path);
+        QVERIFY(older != QFile::encodeName(path).toStdString());
+
+        WindowFixture f("[SETTINGS]\r\nCOM=\r\nLANG=" + older + "\r\n[END]\r\n");
+        if (!present) {
+            QCOMPARE(f.messages, std::vector<QString>{"File not found"});
+            QCOMPARE(f.ctx().LanguageFile, older);
+            return;
+        }
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.find<QGroupBox>("KeyBox")->title(), QString("T48"));
+        f.closeWindow();
+        QVERIFY(ReadFile(f.path("settings.cfg")).contains("\r\nLANG=" + QFile::encodeName(path) + "\r\n"));
+    }
+
     void aProjectNamedOnTheCommandLineOpensAsOpenDoes() {
         QTemporaryDir projects;
         QVERIFY(QFile::copy(ShippedExample(), projects.filePath("Station.kiv")));
