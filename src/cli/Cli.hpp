@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/MessageLog.hpp"
@@ -21,7 +22,11 @@ int Guarded(const std::function<int()>& body);
 // Prints "kivc: text" (text in Windows-1251) to standard error.
 void Fail(const std::string& cp1251);
 
-// The commands, one file each.
+// Prints the usage line of `command` to standard error; returns the exit code 2.
+int BadUsage(std::string_view command);
+
+// The commands, one file each. The command table in main.cpp has already checked the
+// number of words of those that take a fixed number.
 int New(const Args& args);
 int Resave(const Args& args);
 int Compile(const Args& args);

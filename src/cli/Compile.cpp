@@ -12,10 +12,6 @@
 namespace kiv::cli {
 
 int Compile(const Args& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: kivc compile FILE\n";
-        return 2;
-    }
     return Guarded([&] {
         Project p;
         Views noWindow;

@@ -9,10 +9,6 @@
 namespace kiv::cli {
 
 int Dump(const Args& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: kivc dump IMAGE\n";
-        return 2;
-    }
     return Guarded([&] {
         const std::string bytes = ReadWholeFile(args[0]);
         if (bytes.size() != static_cast<std::size_t>(ControllerImage::kSize)) {

@@ -8,10 +8,6 @@
 namespace kiv::cli {
 
 int InstallShare(const Args& args) {
-    if (args.size() != 2) {
-        std::cerr << "usage: kivc install-share SHARED FOLDER\n";
-        return 2;
-    }
     return Guarded([&] {
         InstallSharedFiles(args[0], args[1]);
         return 0;

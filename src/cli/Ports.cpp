@@ -7,11 +7,7 @@
 
 namespace kiv::cli {
 
-int Ports(const Args& args) {
-    if (!args.empty()) {
-        std::cerr << "usage: kivc ports\n";
-        return 2;
-    }
+int Ports(const Args&) {
     for (const std::string& name : qt::ListPorts()) std::cout << Utf8FromCp1251(name) << '\n';
     return 0;
 }

@@ -9,10 +9,6 @@
 namespace kiv::cli {
 
 int New(const Args& args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: kivc new FILE\n";
-        return 2;
-    }
     return Guarded([&] {
         Project p;
         p.NewProject();
@@ -22,10 +18,6 @@ int New(const Args& args) {
 }
 
 int Resave(const Args& args) {
-    if (args.size() != 2) {
-        std::cerr << "usage: kivc resave IN OUT\n";
-        return 2;
-    }
     return Guarded([&] {
         Project p;
         Views noWindow;

@@ -45,15 +45,10 @@ std::string ReadScenarioFile(const std::string& path) {
     }
 }
 
-int Usage() {
-    std::cerr << "usage: kivc simulate PROJECT SCENARIO [--image]\n";
-    return 2;
-}
-
 } // namespace
 
 int Simulate(const Args& args) {
-    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--image")) return Usage();
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--image")) return BadUsage("simulate");
     const std::string& projectPath = args[0];
     const std::string& scenarioPath = args[1];
     const bool image = args.size() == 3;

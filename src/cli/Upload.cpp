@@ -67,10 +67,7 @@ private:
 
 int Upload(const Args& args) {
     std::string image, portArg;
-    if (!ParseArgs(args, image, portArg)) {
-        std::cerr << "usage: kivc upload IMAGE --port NAME\n";
-        return 2;
-    }
+    if (!ParseArgs(args, image, portArg)) return BadUsage("upload");
     // The serial port's notifiers belong to an application object.
     static int argc = 1;
     static char name[] = "kivc";

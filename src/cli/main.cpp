@@ -11,25 +11,34 @@
 
 namespace {
 
+constexpr int kOwnCheck = -1; // the command checks its words itself
+
 struct Command {
     const char* name;
     const char* usage;
     int (*run)(const kiv::cli::Args&);
+    int words;                    // how many words follow the command, or kOwnCheck
     const char* option = nullptr; // the one option the command knows, if any
     bool optionTakesValue = false;
 };
 
-// A new command is one row here and one file in src/cli.
+// A new command is one row here and one file in src/cli. The usage line stands only here.
 const Command kCommands[] = {
-    {"new", "new FILE", kiv::cli::New},
-    {"resave", "resave IN OUT", kiv::cli::Resave},
-    {"compile", "compile FILE", kiv::cli::Compile},
-    {"dump", "dump IMAGE", kiv::cli::Dump},
-    {"ports", "ports", kiv::cli::Ports},
-    {"upload", "upload IMAGE --port NAME", kiv::cli::Upload, "--port", true},
-    {"install-share", "install-share SHARED FOLDER", kiv::cli::InstallShare},
-    {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate, "--image"},
+    {"new", "new FILE", kiv::cli::New, 1},
+    {"resave", "resave IN OUT", kiv::cli::Resave, 2},
+    {"compile", "compile FILE", kiv::cli::Compile, 1},
+    {"dump", "dump IMAGE", kiv::cli::Dump, 1},
+    {"ports", "ports", kiv::cli::Ports, 0},
+    {"upload", "upload IMAGE --port NAME", kiv::cli::Upload, kOwnCheck, "--port", true},
+    {"install-share", "install-share SHARED FOLDER", kiv::cli::InstallShare, 2},
+    {"simulate", "simulate PROJECT SCENARIO [--image]", kiv::cli::Simulate, kOwnCheck, "--image"},
 };
+
+const Command* FindCommand(std::string_view name) {
+    for (const auto& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
 
 bool AsksForHelp(std::string_view word) { return word == "--help" || word == "-h"; }
 
@@ -60,13 +69,24 @@ int RunCommand(const Command& c, const kiv::cli::Args& args) {
             if (c.optionTakesValue) ++i; // the value may be any word
             continue;
         }
-        (help ? std::cout : std::cerr) << "usage: kivc " << c.usage << '\n';
-        return help ? 0 : 2;
+        if (!help) return kiv::cli::BadUsage(c.name);
+        std::cout << "usage: kivc " << c.usage << '\n';
+        return 0;
     }
+    if (c.words != kOwnCheck && args.size() != static_cast<std::size_t>(c.words)) return kiv::cli::BadUsage(c.name);
     return c.run(args);
 }
 
 } // namespace
+
+namespace kiv::cli {
+
+int BadUsage(std::string_view command) {
+    if (const Command* c = FindCommand(command)) std::cerr << "usage: kivc " << c->usage << '\n';
+    return 2;
+}
+
+} // namespace kiv::cli
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
@@ -80,8 +100,6 @@ int main(int argc, char** argv) {
         std::cout << "kivc " KIV_VERSION "\n";
         return 0;
     }
-    for (const auto& c : kCommands) {
-        if (first == c.name) return RunCommand(c, kiv::cli::Args(argv + 2, argv + argc));
-    }
+    if (const Command* c = FindCommand(first)) return RunCommand(*c, kiv::cli::Args(argv + 2, argv + argc));
     return Usage();
 }
