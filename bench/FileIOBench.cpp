@@ -5,7 +5,7 @@
 #include "core/model/FileAccess.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/ProjectCommands.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

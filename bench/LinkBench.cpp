@@ -12,7 +12,7 @@
 #include "core/link/VirtualController.hpp"
 #include "core/link/VirtualPort.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/ImageMachine.hpp"
 #include "core/model/Project.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "core/link/VirtualPort.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #ifdef KIV_BENCH_GUI
 #include <QImage>

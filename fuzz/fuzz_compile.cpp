@@ -17,7 +17,7 @@
 #include "core/model/KivError.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace {
 

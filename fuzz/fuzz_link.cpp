@@ -20,7 +20,7 @@
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
 #include "core/objects/NumberReaders.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/objects/IndicatorEditor.hpp"
 #include "core/objects/KeyEditor.hpp"
 #include "core/panel/PanelEditor.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #include <cstdio>
 #include <initializer_list>

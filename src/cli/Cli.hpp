@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv::cli {
 

@@ -19,7 +19,7 @@
 #include "core/link/ManualClock.hpp"
 #include "core/link/VirtualController.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 #include "qtio/PortList.hpp"
 #include "qtio/QtSerialPort.hpp"
 

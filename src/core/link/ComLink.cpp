@@ -5,7 +5,7 @@
 #include "core/link/Frame.hpp"
 #include "core/link/LinkTexts.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

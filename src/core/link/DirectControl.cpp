@@ -2,7 +2,7 @@
 
 #include "core/link/ComLink.hpp"
 #include "core/objects/NumberReaders.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

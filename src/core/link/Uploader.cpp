@@ -6,7 +6,7 @@
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileAccess.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/logic/ControllerImage.hpp"
 #include "core/model/Project.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

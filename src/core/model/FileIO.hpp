@@ -5,7 +5,7 @@
 #include "core/model/FileAccess.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #include <string>
 #include <string_view>

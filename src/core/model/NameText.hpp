@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

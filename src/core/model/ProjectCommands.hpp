@@ -9,7 +9,7 @@
 #include "core/model/FileIO.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

@@ -7,7 +7,7 @@
 #include "core/model/Project.hpp"
 #include "core/model/TextLines.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #include <string_view>
 

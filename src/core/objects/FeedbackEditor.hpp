@@ -10,7 +10,7 @@
 #include "core/model/NameText.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 

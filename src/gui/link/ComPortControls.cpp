@@ -7,7 +7,7 @@
 
 #include "gui/link/PortComboBox.hpp"
 #include "gui/link/ResetPicture.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/PortList.hpp"
 
 namespace kiv::gui {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 namespace {

@@ -19,8 +19,8 @@
 #include "core/link/VirtualPort.hpp"
 #include "gui/link/PortComboBox.hpp"
 #include "gui/link/VirtualControllerBox.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/PortList.hpp"
 #include "qtio/Text.hpp"
 

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "core/link/RamView.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 namespace {

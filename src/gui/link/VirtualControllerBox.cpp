@@ -9,7 +9,7 @@
 #include "core/link/VirtualController.hpp"
 #include "core/link/VirtualPort.hpp"
 #include "gui/link/ControllerView.hpp"
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 
 namespace kiv::gui {
 

@@ -3,7 +3,7 @@
 #include "gui/logic/FunctionsListBox.hpp"
 #include "gui/logic/InputChooserBox.hpp"
 #include "gui/logic/SetFunctionBox.hpp"
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 
 namespace kiv::gui {
 

@@ -9,8 +9,8 @@
 #include "core/objects/ControlKeys.hpp"
 #include "core/objects/FeedBack.hpp"
 #include "gui/logic/SetFunctionBox.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "gui/logic/ClickableLabel.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "core/objects/DeviceEditor.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui::objects {

@@ -9,8 +9,8 @@
 #include "gui/objects/ObjectList.hpp"
 #include "gui/objects/SignalDecoderBox.hpp"
 #include "gui/objects/TurnoutDecoderBox.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 

@@ -12,8 +12,8 @@
 #include "core/objects/DCCDevice.hpp"
 #include "core/objects/Indication.hpp"
 #include "gui/objects/ObjectList.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

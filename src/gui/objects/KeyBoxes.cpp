@@ -8,8 +8,8 @@
 #include "core/model/NameText.hpp"
 #include "core/objects/ControlKeys.hpp"
 #include "gui/objects/ObjectList.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

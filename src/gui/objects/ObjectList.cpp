@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui::objects {
 

@@ -8,8 +8,8 @@
 
 #include "core/model/NameText.hpp"
 #include "core/objects/SignalTypes.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

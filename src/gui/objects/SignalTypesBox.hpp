@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "core/objects/SignalTypeEditor.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 class QComboBox;
 class QGroupBox;

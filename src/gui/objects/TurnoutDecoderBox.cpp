@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "core/model/NameText.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

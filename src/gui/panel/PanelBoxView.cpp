@@ -9,8 +9,8 @@
 #include "gui/panel/ObjectPropertiesView.hpp"
 #include "gui/panel/PanelPainter.hpp"
 #include "gui/panel/PictureControl.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 namespace {

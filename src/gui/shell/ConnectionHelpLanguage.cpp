@@ -1,6 +1,6 @@
 #include "gui/shell/ConnectionHelpLanguage.hpp"
 
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "gui/shell/ConnectionView.hpp"
 #include "gui/shell/HelpView.hpp"
 #include "gui/shell/LanguageLoader.hpp"

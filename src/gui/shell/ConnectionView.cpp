@@ -1,9 +1,9 @@
 #include "gui/shell/ConnectionView.hpp"
 
 #include "core/model/FileAccess.hpp"
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "gui/shell/ConnectionPicture.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 #include <QGroupBox>

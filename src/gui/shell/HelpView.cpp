@@ -2,8 +2,8 @@
 
 #include "core/model/KivError.hpp"
 #include "core/shell/Help.hpp"
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "gui/shell/Installers.hpp"
 
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "gui/shell/ConnectionHelpLanguage.hpp"
 #include "gui/logic/FunctionBoxes.hpp"
 #include "gui/link/LinkBoxes.hpp"

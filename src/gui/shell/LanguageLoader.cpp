@@ -1,6 +1,6 @@
 #include "gui/shell/LanguageLoader.hpp"
 
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "qtio/Text.hpp"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <array>
 
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 class QLabel;
 class QPushButton;

@@ -12,8 +12,8 @@
 #include <array>
 #include <functional>
 
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/BoxKeys.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxKeys.hpp"
 #include "gui/shell/MenuIcons.hpp"
 
 namespace kiv::gui {

@@ -3,7 +3,7 @@
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
 #include "core/shell/SharedFiles.hpp"
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "gui/shell/TForm1.hpp"
 #include "qtio/Text.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "core/model/KivError.hpp"
 #include "core/shell/Settings.hpp"
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

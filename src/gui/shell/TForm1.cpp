@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/BoxDocking.hpp"
-#include "gui/shell/BoxFrame.hpp"
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxDocking.hpp"
+#include "gui/frame/BoxFrame.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/Installers.hpp"
 #include "gui/shell/LogView.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/link/LinkClock.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv::gui {
 

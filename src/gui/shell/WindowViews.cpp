@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

@@ -12,7 +12,7 @@
 
 #include "core/link/ManualClock.hpp"
 #include "core/link/SerialPort.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 #include "support/RecordingViews.hpp"
 
 namespace kiv::test {

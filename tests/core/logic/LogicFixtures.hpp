@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/model/Project.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 #include "support/TempDir.hpp"
 
 namespace kiv::logictest {

@@ -5,7 +5,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/Project.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 #include "support/RecordingViews.hpp"
 
 #include <string>

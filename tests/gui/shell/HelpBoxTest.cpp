@@ -1,6 +1,6 @@
 // The Help box: topics from the "help" folder of the working folder, shown by the "?"
 // buttons and the Help menu; missing files reported.
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 
 #include <QDir>

@@ -12,8 +12,8 @@
 #include <QtTest>
 
 #include "gui/objects/ObjectBoxHelpers.hpp"
-#include "gui/shell/BoxDocking.hpp"
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxDocking.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 #include "support/RecordingViews.hpp"

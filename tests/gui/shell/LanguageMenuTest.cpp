@@ -1,7 +1,7 @@
 // Language files in the window: chosen from the menu or remembered in the settings,
 // applied to the controls by their form names, and the shipped files.
 #include "core/shell/Language.hpp"
-#include "gui/shell/BoxDocking.hpp"
+#include "gui/frame/BoxDocking.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "support/RecordingViews.hpp"
 #include "gui/support/Window.hpp"
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/model/FileIO.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::SaveAnswer;

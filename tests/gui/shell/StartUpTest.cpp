@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "core/model/KivError.hpp"
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/shell/SettingsStep.hpp"
 #include "gui/support/Window.hpp"
 

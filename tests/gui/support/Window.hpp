@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 #include "gui/shell/TForm1.hpp"
 
 namespace kiv::test {

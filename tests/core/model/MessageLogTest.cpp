@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 namespace kiv {
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxTable.hpp"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "gui/shell/AppContext.hpp"
+#include "gui/frame/AppContext.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include "core/model/FileAccess.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
-#include "gui/shell/FramedBox.hpp"
+#include "gui/frame/FramedBox.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {

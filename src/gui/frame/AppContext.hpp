@@ -12,7 +12,7 @@
 #include "core/model/ProjectCommands.hpp"
 #include "core/model/KivError.hpp"
 #include "core/model/Views.hpp"
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 class QGroupBox;
 class QMainWindow;

@@ -1,4 +1,4 @@
-#include "gui/shell/BoxKeys.hpp"
+#include "gui/frame/BoxKeys.hpp"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "gui/shell/BoxFrame.hpp"
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxFrame.hpp"
+#include "gui/frame/BoxTable.hpp"
 
 namespace kiv::gui {
 namespace {

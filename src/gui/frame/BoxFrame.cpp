@@ -1,13 +1,13 @@
-#include "gui/shell/BoxFrame.hpp"
+#include "gui/frame/BoxFrame.hpp"
 
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/BoxKeys.hpp"
-#include "gui/shell/BoxTable.hpp"
-#include "gui/shell/Controls.hpp"
-#include "gui/shell/FramedBox.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxKeys.hpp"
+#include "gui/frame/BoxTable.hpp"
+#include "gui/frame/Controls.hpp"
+#include "gui/frame/FramedBox.hpp"
 
 namespace kiv::gui {
 namespace {

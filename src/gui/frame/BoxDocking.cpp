@@ -1,4 +1,4 @@
-#include "gui/shell/BoxDocking.hpp"
+#include "gui/frame/BoxDocking.hpp"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gui/shell/AppContext.hpp"
-#include "gui/shell/BoxFrame.hpp"
-#include "gui/shell/BoxTable.hpp"
-#include "gui/shell/TMyCustomFloatingForm.hpp"
+#include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxFrame.hpp"
+#include "gui/frame/BoxTable.hpp"
+#include "gui/frame/TMyCustomFloatingForm.hpp"
 
 namespace kiv::gui {
 namespace {

@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "gui/shell/BoxDocking.hpp"
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxDocking.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::test::WindowFixture;

@@ -1,4 +1,4 @@
-#include "gui/shell/FramedBox.hpp"
+#include "gui/frame/FramedBox.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "gui/shell/BoxKeys.hpp"
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/BoxKeys.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 

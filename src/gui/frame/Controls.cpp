@@ -1,4 +1,4 @@
-#include "gui/shell/Controls.hpp"
+#include "gui/frame/Controls.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "gui/shell/BoxTable.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::test::WindowFixture;

@@ -1,4 +1,4 @@
-#include "gui/shell/FloatingHost.hpp"
+#include "gui/frame/FloatingHost.hpp"
 
 #include <QChildEvent>
 #include <QCloseEvent>

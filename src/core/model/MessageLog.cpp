@@ -1,4 +1,4 @@
-#include "core/shell/MessageLog.hpp"
+#include "core/model/MessageLog.hpp"
 
 #include <algorithm>
 

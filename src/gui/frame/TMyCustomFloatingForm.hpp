@@ -2,7 +2,7 @@
 // of its own, only the box's caption; the box is moved by dragging the box itself.
 #pragma once
 
-#include "gui/shell/FloatingHost.hpp"
+#include "gui/frame/FloatingHost.hpp"
 
 namespace kiv::gui {
 
