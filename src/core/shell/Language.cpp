@@ -1,5 +1,6 @@
 #include "core/shell/Language.hpp"
 
+#include "core/model/Cp1251.hpp"
 #include "core/model/FileAccess.hpp"
 
 #include <cstring>
@@ -72,6 +73,16 @@ LanguageTexts ParseLanguage(std::string_view bytes) {
     return texts;
 }
 
-LanguageTexts ReadLanguageFile(const std::string& path) { return ParseLanguage(ReadWholeFile(path)); }
+std::string LanguageTooShortText(const std::string& path, std::size_t lines) {
+    return "Language file " + Cp1251(path) + " not applied: it has " + std::to_string(lines) + " of its " +
+           std::to_string(kLanguageLines) + " lines";
+}
+
+LanguageTexts ReadLanguageFile(const std::string& path) {
+    const std::string bytes = ReadWholeFile(path);
+    const std::size_t lines = SplitTextLines(bytes).size();
+    if (lines < static_cast<std::size_t>(kLanguageLines)) throw FileRefused(LanguageTooShortText(path, lines));
+    return ParseLanguage(bytes);
+}
 
 } // namespace kiv

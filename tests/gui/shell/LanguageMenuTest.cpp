@@ -160,18 +160,24 @@ class LanguageMenuTest : public QObject {
         }
     }
 
-    void theRememberedFileIsAppliedAtStartEvenWhenShort() {
+    // A short file would blank the captions of its missing lines, the menu among them:
+    // it is refused whole with a red line naming it, and the captions stay.
+    void aShortRememberedFileIsRefusedWholeAtStart() {
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath("short.lng");
-        const QByteArray bytes = Numbered(50, "\n");
-        Write(path, bytes);
+        Write(path, Numbered(50, "\n"));
+        WindowFixture designed;
+        const auto captions = Captions(designed);
         WindowFixture f("[SETTINGS]\r\nCOM=\r\nLANG=" + path.toStdString() + "\r\n[END]\r\n");
-        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), path);
-        ExpectApplied(f, bytes);
-        QCOMPARE(f.find<QGroupBox>("KeyBox")->title(), QString("T48"));
-        QCOMPARE(f.find<QGroupBox>("PanelBox")->title(), QString());
-        QCOMPARE(f.find<QMenu>("File1")->title(), QString());
+        QCOMPARE(Captions(f), captions);
+        QCOMPARE(f.find<QMenu>("File1")->title(), QString("File"));
         QVERIFY(f.messages.empty());
+        const std::string red = "Language file " + path.toStdString() + " not applied: it has 50 of its 102 lines";
+        bool logged = false;
+        for (int i = 0; i < f.ctx().log.Count(); ++i)
+            logged = logged || (QString::fromStdString(f.ctx().log.Line(i)).endsWith(QString::fromStdString(red)) &&
+                                f.ctx().log.Colour(i) == kiv::LogColour::Red);
+        QVERIFY(logged);
     }
 
     void aFileThatCannotBeOpenedChangesNoCaptionButIsRemembered() {
