@@ -78,11 +78,12 @@ std::string LanguageTooShortText(const std::string& path, std::size_t lines) {
            std::to_string(kLanguageLines) + " lines";
 }
 
-LanguageTexts ReadLanguageFile(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path);
+LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path) {
     const std::size_t lines = SplitTextLines(bytes).size();
     if (lines < static_cast<std::size_t>(kLanguageLines)) throw FileRefused(LanguageTooShortText(path, lines));
     return ParseLanguage(bytes);
 }
+
+LanguageTexts ReadLanguageFile(const std::string& path) { return LanguageFromBytes(ReadWholeFile(path), path); }
 
 } // namespace kiv

@@ -42,6 +42,9 @@ LanguageTexts ParseLanguage(std::string_view bytes);
 // captions of every missing line, the menu among them.
 LanguageTexts ReadLanguageFile(const std::string& path);
 
+// The check and the parsing of ReadLanguageFile, on bytes already read from `path`.
+LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path);
+
 // The log line of that refusal; `lines` is the number of lines the file has.
 std::string LanguageTooShortText(const std::string& path, std::size_t lines);
 
