@@ -33,20 +33,39 @@ QString SharedFolder() {
     return {};
 }
 
-void EnterWorkingFolder() {
-    const std::string folder = ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
-    if (folder.empty()) return; // no home: the folder the program was started in
+QStringList EnterWorkingFolder() {
+    QStringList notices;
+    const auto note = [&notices](const QString& text) {
+        Warn(text);
+        notices << text;
+    };
     const QString shared = SharedFolder();
-    try {
-        if (shared.isEmpty())
-            QDir().mkpath(QFile::decodeName(folder.c_str()));
-        else
-            InstallSharedFiles(QFile::encodeName(shared).toStdString(), folder);
-    } catch (const KivError& e) {
-        Warn(qt::FromCp1251(e.text()));
+    const char* kivHome = std::getenv("KIV_HOME");
+    const char* home = std::getenv("HOME");
+    if (ChooseWorkingFolder(kivHome, home).empty()) return notices; // no home: the folder it was started in
+    bool failed = false;
+    for (const std::string& choice : WorkingFolderChoices(kivHome, home)) {
+        const QString folder = QFile::decodeName(choice.c_str());
+        try {
+            if (shared.isEmpty())
+                QDir().mkpath(folder);
+            else
+                InstallSharedFiles(QFile::encodeName(shared).toStdString(), choice);
+        } catch (const KivError& e) {
+            note(qt::FromCp1251(e.text()));
+        }
+        if (QFileInfo(folder).isDir() && QDir::setCurrent(folder)) {
+            if (failed) note("Working in " + folder + " instead");
+            return notices;
+        }
+        note("Cannot work in " + folder);
+        failed = true;
     }
-    if (!QDir::setCurrent(QFile::decodeName(folder.c_str())))
-        Warn("cannot work in " + QFile::decodeName(folder.c_str()));
+    return notices;
+}
+
+void ReportWorkingFolder(TForm1& window, const QStringList& notices) {
+    for (const QString& text : notices) window.ctx().log.AddLog(qt::ToCp1251(text), LogColour::Red);
 }
 
 QString ProjectArgument(const QStringList& arguments) {

@@ -16,9 +16,15 @@ class TForm1;
 QString SharedFolder();
 
 // Creates the working folder, installs the shared files into it (a file the user has
-// changed is kept) and makes it the current folder. A failure is written to standard
-// error and the program goes on in whatever folder it could reach.
-void EnterWorkingFolder();
+// changed is kept) and makes it the current folder. A folder that cannot be made or
+// entered (KIV_HOME naming a file, a link loop) gives way to the next of
+// WorkingFolderChoices. Returns the notices for the window's log (also written to
+// standard error, the only place before the window exists): what failed, and where the
+// program works instead.
+QStringList EnterWorkingFolder();
+
+// Logs the notices of EnterWorkingFolder in the started window, in red.
+void ReportWorkingFolder(TForm1& window, const QStringList& notices);
 
 // The project file named by the program's arguments (those Qt has not taken), as an
 // absolute path from the folder the program was started in; empty when none is named.

@@ -45,6 +45,42 @@ QString ShippedExample() {
 class ProgramFolderTest : public QObject {
     Q_OBJECT
   private slots:
+    // KIV_HOME naming a file or a link loop: the window says so, and the program works in
+    // ~/KIV rather than in the folder it was started in.
+    void anUnusableKivHomeIsReportedAndGivesWayToTheUsualFolder_data() {
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link loop") << true;
+    }
+    void anUnusableKivHomeIsReportedAndGivesWayToTheUsualFolder() {
+        QFETCH(bool, loop);
+        QTemporaryDir scratch;
+        const QString kivHome = scratch.filePath("kivhome");
+        if (loop)
+            QVERIFY(QFile::link(kivHome, kivHome));
+        else
+            Write(kivHome, "not a folder");
+        const QString start = QDir::currentPath();
+        const QByteArray oldHome = qgetenv("HOME"), oldKivHome = qgetenv("KIV_HOME");
+        qputenv("HOME", QFile::encodeName(scratch.path()));
+        qputenv("KIV_HOME", QFile::encodeName(kivHome));
+        const QStringList notices = kiv::gui::EnterWorkingFolder();
+        const QString entered = QDir::currentPath();
+        QDir::setCurrent(start);
+        qputenv("HOME", oldHome);
+        if (oldKivHome.isNull()) qunsetenv("KIV_HOME");
+        else qputenv("KIV_HOME", oldKivHome);
+
+        QCOMPARE(Resolved(entered), Resolved(scratch.filePath("KIV")));
+        QVERIFY(notices.contains("Cannot work in " + kivHome));
+        QVERIFY(notices.contains("Working in " + scratch.filePath("KIV") + " instead"));
+        WindowFixture f;
+        kiv::gui::ReportWorkingFolder(f.window(), notices);
+        const auto& log = f.ctx().log;
+        QVERIFY(QString::fromStdString(log.Line(log.Count() - 1)).endsWith(notices.last()));
+        QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
+    }
+
     void settingsHelpAndPicturesStayInTheStartFolder() {
         WindowFixture f;
         Write(f.path("help/Main.txt"), "from the program folder");
