@@ -116,6 +116,10 @@ EditMenu::EditMenu(AppContext& ctx, std::function<void(bool)> showChanged)
     connect(undo_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
     connect(redo_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
     if (auto* menu = ctx.window->findChild<QMenu*>("Edit1")) connect(menu, &QMenu::aboutToShow, this, &EditMenu::Settle);
+    // A menu command can save or store without a key or a click reaching a control of
+    // the window (triggered from a script or a test): its end is looked at too.
+    for (QAction* action : ctx.window->findChildren<QAction*>())
+        if (action != undo_ && action != redo_) connect(action, &QAction::triggered, this, &EditMenu::Look);
     ctx_.views.Add(this);
     qApp->installEventFilter(this);
     ShowState();
