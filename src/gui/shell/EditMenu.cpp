@@ -87,8 +87,9 @@ bool FieldTakes(QObject* watched, bool undo) {
 void BuildEditMenu(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     auto* menu = new QMenu(Tr("Edit"), bar);
-    menu->setObjectName("Edit1");
-    menu->menuAction()->setObjectName("Edit1");
+    // "Edit1" is the COM box's address field.
+    menu->setObjectName("EditMenu1");
+    menu->menuAction()->setObjectName("EditMenu1");
     QMenu* objects = bar->findChild<QMenu*>("Objects1");
     bar->insertMenu(objects ? objects->menuAction() : nullptr, menu);
     const struct {
@@ -115,7 +116,7 @@ EditMenu::EditMenu(AppContext& ctx, std::function<void(bool)> showChanged)
     ctx_.history.Reset(ctx_.project, ctx_.aspects);
     connect(undo_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
     connect(redo_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
-    if (auto* menu = ctx.window->findChild<QMenu*>("Edit1")) connect(menu, &QMenu::aboutToShow, this, &EditMenu::Settle);
+    if (auto* menu = ctx.window->findChild<QMenu*>("EditMenu1")) connect(menu, &QMenu::aboutToShow, this, &EditMenu::Settle);
     // A menu command can save or store without a key or a click reaching a control of
     // the window (triggered from a script or a test): its end is looked at too.
     for (QAction* action : ctx.window->findChildren<QAction*>())

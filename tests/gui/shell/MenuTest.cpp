@@ -49,7 +49,7 @@ private slots:
               {"N2", "-", true, true, false},
               {"Exit1", "Exit", false, true, false}}},
             // Nothing to undo or redo in a window just started.
-            {"Edit1", "Edit", {{"Undo1", "Undo", false, false, false}, {"Redo1", "Redo", false, false, false}}},
+            {"EditMenu1", "Edit", {{"Undo1", "Undo", false, false, false}, {"Redo1", "Redo", false, false, false}}},
             {"Objects1", "Objects",
              {{"DCCDevicesList1", "DCC Devices List", false, true, true},
               {"FeedBackList1", "FeedBack List", false, true, true},
@@ -95,7 +95,7 @@ private slots:
         // The bar: five menus and "Help", which is an item of its own.
         QStringList bar;
         for (QAction* a : f.window().menuBar()->actions()) bar << a->objectName();
-        QCOMPARE(bar, QStringList({"File1", "Edit1", "Objects1", "Project1", "Options1", "Help"}));
+        QCOMPARE(bar, QStringList({"File1", "EditMenu1", "Objects1", "Project1", "Options1", "Help"}));
         QVERIFY(!f.find<QAction>("Help")->menu());
     }
 
