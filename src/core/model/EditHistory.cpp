@@ -1,7 +1,8 @@
 #include "core/model/EditHistory.hpp"
 
+#include <algorithm>
 #include <array>
-#include <limits>
+#include <cstring>
 
 #include "core/model/FileIO.hpp"
 #include "core/model/MessageLog.hpp"
@@ -9,14 +10,32 @@
 namespace kiv {
 namespace {
 
-// A step whose texts could not be matched piece by piece (a name holding a line break
-// that starts with "[" shifts the pieces) keeps the two whole texts instead.
-constexpr std::size_t kWholeText = std::numeric_limits<std::size_t>::max();
-
 bool SameAspects(const AspectTable& a, const AspectTable& b) {
     for (int t = 0; t < kAspectTypes; ++t)
         if (a[t].name != b[t].name || a[t].code != b[t].code || a[t].aspect != b[t].aspect) return false;
     return true;
+}
+
+// How many bytes the two texts share from their start, and from their end. Blocks are
+// compared with memcmp first: a project text is some hundred kilobytes.
+constexpr std::size_t kBlock = 256;
+
+std::size_t CommonStart(std::string_view a, std::string_view b) {
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n + kBlock <= shorter && std::memcmp(a.data() + n, b.data() + n, kBlock) == 0) n += kBlock;
+    while (n < shorter && a[n] == b[n]) ++n;
+    return n;
+}
+
+std::size_t CommonEnd(std::string_view a, std::string_view b) {
+    const std::size_t shorter = std::min(a.size(), b.size());
+    const char* aEnd = a.data() + a.size();
+    const char* bEnd = b.data() + b.size();
+    std::size_t n = 0;
+    while (n + kBlock <= shorter && std::memcmp(aEnd - n - kBlock, bEnd - n - kBlock, kBlock) == 0) n += kBlock;
+    while (n < shorter && aEnd[-1 - static_cast<std::ptrdiff_t>(n)] == bEnd[-1 - static_cast<std::ptrdiff_t>(n)]) ++n;
+    return n;
 }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
@@ -68,7 +87,6 @@ std::vector<std::string_view> TextPieces(std::string_view text) {
 
 StepName NameOfStep(const std::vector<std::string_view>& before, const std::vector<std::string_view>& after,
                     const std::vector<std::size_t>& changed, bool aspectsChanged) {
-    if (changed.size() == 1 && changed[0] == kWholeText) return {};
     auto first = [&](std::string_view header) -> std::optional<std::size_t> {
         for (std::size_t i : changed)
             if (StartsWith(after[i], header)) return i;
@@ -112,19 +130,41 @@ bool EditHistory::Take(const Project& p, const AspectTable& aspects) {
     if (text == text_ && !aspectsChanged) return false;
 
     Step step;
-    const std::vector<std::string_view> before = TextPieces(text_);
-    const std::vector<std::string_view> after = TextPieces(text);
-    std::vector<std::size_t> changed;
-    if (before.size() == after.size()) {
-        for (std::size_t i = 0; i < before.size(); ++i)
-            if (before[i] != after[i]) changed.push_back(i);
+    if (text != text_) {
+        // Only the stretch between the common start and the common end is cut into
+        // pieces; it begins and ends on piece boundaries that lie inside the common parts.
+        const std::string_view a = text_, b = text;
+        const std::size_t prefix = CommonStart(a, b);
+        const std::size_t suffix = CommonEnd(a.substr(prefix), b.substr(prefix));
+        std::size_t start = 0;
+        if (prefix >= 2) {
+            const std::size_t at = a.rfind("\n[", prefix - 2);
+            if (at != std::string_view::npos) start = at + 1;
+        }
+        std::size_t fromEnd = 0; // the window ends this far before the end of both texts
+        const std::size_t at = a.find("\n[", a.size() - suffix);
+        if (at != std::string_view::npos) fromEnd = a.size() - (at + 1);
+        const std::string_view aw = a.substr(start, a.size() - fromEnd - start);
+        const std::string_view bw = b.substr(start, b.size() - fromEnd - start);
+        const std::vector<std::string_view> before = TextPieces(aw);
+        const std::vector<std::string_view> after = TextPieces(bw);
+        if (before.size() == after.size()) {
+            std::vector<std::size_t> changed;
+            std::size_t aAt = start, bAt = start;
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                if (before[i] != after[i]) {
+                    changed.push_back(i);
+                    step.pieces.push_back({aAt, bAt, std::string(before[i]), std::string(after[i])});
+                }
+                aAt += before[i].size();
+                bAt += after[i].size();
+            }
+            step.name = NameOfStep(before, after, changed, aspectsChanged);
+        } else {
+            step.pieces.push_back({start, start, std::string(aw), std::string(bw)});
+        }
     } else {
-        changed.push_back(kWholeText);
-    }
-    step.name = NameOfStep(before, after, changed, aspectsChanged);
-    for (std::size_t i : changed) {
-        if (i == kWholeText) step.pieces.push_back({i, text_, text});
-        else step.pieces.push_back({i, std::string(before[i]), std::string(after[i])});
+        step.name = {StepKind::ChangeAspects, {}};
     }
     if (aspectsChanged) {
         step.aspectsBefore = aspects_;
@@ -157,22 +197,17 @@ bool EditHistory::Redo(Project& p, AspectTable& aspects, Views& views) {
 
 void EditHistory::Apply(const Step& step, bool undo, Project& p, AspectTable& aspects, Views& views) {
     if (!step.pieces.empty()) {
+        // The present text with each changed piece put back as it was (or is again).
         std::string text;
-        if (step.pieces[0].index == kWholeText) {
-            text = undo ? step.pieces[0].before : step.pieces[0].after;
-        } else {
-            const std::vector<std::string_view> pieces = TextPieces(text_);
-            text.reserve(text_.size() + 4096);
-            std::size_t next = 0;
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                if (next < step.pieces.size() && step.pieces[next].index == i) {
-                    text += undo ? step.pieces[next].before : step.pieces[next].after;
-                    ++next;
-                } else {
-                    text += pieces[i];
-                }
-            }
+        text.reserve(text_.size() + 4096);
+        std::size_t from = 0;
+        for (const Piece& piece : step.pieces) {
+            const std::size_t at = undo ? piece.afterAt : piece.beforeAt;
+            text.append(text_, from, at - from);
+            text += undo ? piece.before : piece.after;
+            from = at + (undo ? piece.after : piece.before).size();
         }
+        text.append(text_, from);
         // Loading is what gives every derived table (modules, panel grid) its state, as
         // Open does; its progress lines are no news to the user here.
         MessageLog quiet([] { return std::string(); });

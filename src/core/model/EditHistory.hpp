@@ -74,8 +74,12 @@ public:
     std::size_t StepBytes() const;
 
 private:
+    // A changed piece (or, where the pieces of the two texts could not be matched
+    // because a name holds a line break that starts with "[", the whole changed stretch),
+    // with where it stands in the text before and in the text after the step.
     struct Piece {
-        std::size_t index;
+        std::size_t beforeAt;
+        std::size_t afterAt;
         std::string before;
         std::string after;
     };
@@ -87,7 +91,7 @@ private:
     };
 
     // Rebuilds the text with each changed piece replaced by its `before` (undo) or its
-    // `after` (redo) and loads it.
+    // `after` (redo), and loads it.
     void Apply(const Step& step, bool undo, Project& p, AspectTable& aspects, Views& views);
 
     std::string text_;
