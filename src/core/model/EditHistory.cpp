@@ -213,6 +213,10 @@ void EditHistory::Apply(const Step& step, bool undo, Project& p, AspectTable& as
         MessageLog quiet([] { return std::string(); });
         LoadProjectText(p, text, std::string(), quiet, views);
         text_ = ProjectText(p);
+        // Loading redraws the lists; the open decoder and indicator boxes also show the
+        // names of their functions, which may have come back or gone.
+        for (FunctionOwner owner : {FunctionOwner::Signal, FunctionOwner::Turnout, FunctionOwner::Indicator})
+            views.FunctionChanged(owner, std::string(), false);
     }
     if (step.aspectsBefore) {
         aspects = undo ? *step.aspectsBefore : *step.aspectsAfter;

@@ -168,7 +168,7 @@ private slots:
         }
     }
 
-    void newStartsAnEmptyHistory() {
+    void newAndOpenStartAnEmptyHistory() {
         WindowFixture f;
         Activate(f);
         AddKey(f, "K1");
@@ -178,6 +178,15 @@ private slots:
         Settle();
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
         QCOMPARE(ItemText(f, "Undo1"), QString("Undo"));
+
+        AddKey(f, "K2");
+        f.trigger("Save1");
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // Save keeps the history
+        f.dialogAnswers = {f.path("No Project.kiv")};
+        f.trigger("Open1");
+        Settle();
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        QVERIFY(f.ctx().project.Keys[0].used);
     }
 
     void undoWaitsWhileThePanelSimulationRuns() {
