@@ -47,8 +47,7 @@ void CheckSettings(std::string_view bytes) {
     if (olive != !port + !language) Wrong("a setting the file cannot hold was dropped without an olive line");
 }
 
-void CheckLanguage(std::string_view bytes) {
-    const std::vector<std::string> lines = kiv::SplitTextLines(bytes);
+void CheckLanguage(std::string_view bytes, const std::vector<std::string>& lines) {
     kiv::LanguageTexts texts;
     try {
         texts = kiv::LanguageFromBytes(bytes, "fuzz.lng");
@@ -84,10 +83,11 @@ void CheckHelp(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string> lines = kiv::SplitTextLines(bytes);
     CheckSettings(bytes);
-    CheckLanguage(bytes);
+    CheckLanguage(bytes, lines);
     CheckHelp(bytes);
-    for (const std::string& line : kiv::SplitTextLines(bytes)) {
+    for (const std::string& line : lines) {
         try {
             (void)kiv::GetParamInt(line, "ADR=");
         } catch (const kiv::KivError&) {

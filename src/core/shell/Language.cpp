@@ -3,6 +3,7 @@
 #include "core/model/Cp1251.hpp"
 #include "core/model/FileAccess.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kiv {
@@ -79,7 +80,9 @@ std::string LanguageTooShortText(const std::string& path, std::size_t lines) {
 }
 
 LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path) {
-    const std::size_t lines = SplitTextLines(bytes).size();
+    // As SplitTextLines counts them: one line per LF, and one more for text after the last.
+    std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!bytes.empty() && bytes.back() != '\n') ++lines;
     if (lines < static_cast<std::size_t>(kLanguageLines)) throw FileRefused(LanguageTooShortText(path, lines));
     return ParseLanguage(bytes);
 }
