@@ -5,6 +5,7 @@
 #include "core/model/ProjectReader.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace kiv {
 namespace fs = std::filesystem;
@@ -39,6 +40,41 @@ bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& vi
         return false;
     }
     return ProjectReader(p, bytes, log, views).Read();
+}
+
+std::string FailureLine(const OpenFailure& failure) {
+    const std::string at = failure.line > 0 ? ":" + std::to_string(failure.line) : std::string();
+    return failure.path + at + ": " + failure.reason;
+}
+
+std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
+    log.AddLog("Loading project " + Cp1251(path), LogColour::Green);
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const FileTooLarge& e) {
+        log.AddLog(e.text(), LogColour::Red);
+        return OpenFailure{path, 0, e.text(), true};
+    }
+    // Read aside, with no window to rebuild: until the last line has been read, the
+    // project on view is the one the user may still save.
+    auto fresh = std::make_unique<Project>();
+    Views aside;
+    ProjectReader reader(*fresh, bytes, log, aside);
+    try {
+        if (!reader.Read()) return OpenFailure{path, reader.LineNumber(), reader.StopReason(), true};
+    } catch (const KivError& e) {
+        return OpenFailure{path, reader.LineNumber(), e.text(), false};
+    }
+    p = std::move(*fresh);
+    views.RefreshFeedbackLists();
+    views.RefreshKeyLists();
+    views.RefreshDccList();
+    views.RefreshIndicatorList();
+    views.RefreshFunctionLists();
+    views.DrawPanel();
+    views.SetCaption(p.ProjectName);
+    return std::nullopt;
 }
 
 } // namespace kiv

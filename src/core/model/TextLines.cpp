@@ -5,6 +5,7 @@ namespace kiv {
 TextLines::TextLines(std::string_view bytes) : text_(bytes.substr(0, bytes.find('\x1A'))) {}
 
 std::string_view TextLines::Next() {
+    ++number_;
     if (pos_ >= text_.size()) return {};
     // A plain scan: find_first_of with a two-byte set searches the set once per byte.
     std::size_t end = pos_;

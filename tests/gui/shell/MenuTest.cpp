@@ -45,7 +45,7 @@ private slots:
               {"N1", "-", true, true, false},
               {"Open1", "Open", false, true, false},
               {"Save1", "Save", false, true, false},
-              {"SaveAs1", "Save As", false, false, false},
+              {"SaveAs1", "Save As", false, true, false},
               {"N2", "-", true, true, false},
               {"Exit1", "Exit", false, true, false}}},
             {"Objects1", "Objects",
