@@ -19,7 +19,8 @@ void SaveProject(const Project& p, const std::string& path, MessageLog& log, con
         const std::string name = Cp1251(fs::path(path).filename().string());
         log.AddLog("No backup kept: the name " + name + " is too long for " + name + ".bak", LogColour::Olive);
     }
-    WriteFileAtomically(path, text, steps);
+    // The one file written through a link: the user opened or saved that name.
+    WriteFileAtomically(path, text, steps, AtLink::Follow);
 }
 
 bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path, MessageLog& log,
