@@ -106,6 +106,8 @@ TEST(OpenProject, ATruncatedFileChangesNothingWhereverItIsCut) {
         }
         // The reader stops at a line it needed and did not find whole.
         EXPECT_GE(o.failure->line, static_cast<int>(whole == 0 ? 1 : whole));
+        // ... and never beyond the first line the file does not have.
+        EXPECT_LE(o.failure->line, static_cast<int>(whole) + 1);
         EXPECT_EQ(FailureLine(*o.failure), path + ":" + std::to_string(o.failure->line) + ": " + o.failure->reason);
     }
     EXPECT_EQ(opened, 10); // the starts and middles of the last five lines
@@ -128,7 +130,7 @@ TEST(OpenProject, DamagedAndRefusedFilesNameTheirLineAndChangeNothing) {
         const char* reason;
         bool logged;
     } cases[] = {
-        {"empty", "", 2, "Can`t Find INFO Section", true},
+        {"empty", "", 1, "Can`t Find INFO Section", true}, // line 1 is already missing
         {"garbage", "\x7f" "ELF\x01\x01\x00\x00garbage\r\n\x00\xff\xfe", 2, "Can`t Find INFO Section", true},
         {"other version", test::JoinCrLf(badVersion), 3, "Wrong Version", true},
         {"record lost", test::JoinCrLf(badRecord), static_cast<int>(keyStart) + 1, "Wrong record number (1)", true},
