@@ -10,6 +10,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "gui/shell/ProgramStart.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::test::ReadFile;
@@ -173,6 +174,12 @@ private slots:
         QCOMPARE(keys->count(), 1);
         QCOMPARE(keys->item(0)->text(), QString("k4"));
         QCOMPARE(QDir::current().canonicalPath(), QDir(f.dir()).canonicalPath());
+        // A project named on the command line is opened the same way.
+        kiv::gui::OpenStartProject(f.window(), f.path("other/Truncated.kiv"));
+        QCOMPARE(f.messages.size(), size_t(2));
+        QCOMPARE(f.messages[1], f.messages[0]);
+        QCOMPARE(kiv::ProjectText(f.ctx().project), before);
+        QCOMPARE(f.window().windowTitle(), QString("Yard"));
         // Still unsaved: leaving asks.
         f.questions.clear();
         f.questionAnswers = {kiv::SaveAnswer::Cancel};
