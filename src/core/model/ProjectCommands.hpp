@@ -1,5 +1,5 @@
 // The project as a whole, from the File menu and the project name box: New, naming,
-// Save, and the question before unsaved changes are discarded. Open is LoadProject with
+// Save, and the question before unsaved changes are discarded. Open is OpenProject with
 // the path the user chose.
 #pragma once
 
