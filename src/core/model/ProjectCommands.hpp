@@ -39,6 +39,8 @@ class SavedState {
 public:
     void Mark(const Project& p) { text_ = ProjectText(p); }
     bool Changed(const Project& p) const { return ProjectText(p) != text_; }
+    // The same, for a project text already made.
+    bool Differs(const std::string& projectText) const { return projectText != text_; }
 
     const std::string& OwnFile() const { return ownFile_; }
     void TakeFile(const std::string& path);

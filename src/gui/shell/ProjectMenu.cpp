@@ -86,6 +86,8 @@ void ProjectMenu::Name_OKClick() {
         ctx_.saved.Mark(ctx_.project);
         std::swap(ctx_.project.ProjectName, previousName);
         ctx_.saved.TakeFile({});
+        // Undo reaches back to the new project, never into the one it replaced.
+        ctx_.history.Reset(ctx_.project, ctx_.aspects);
     } else if (!ConfirmProjectName(ctx_.project, text, ctx_.views)) {
         return;
     }
@@ -115,6 +117,7 @@ void ProjectMenu::OpenFile(const QString& path) {
         QDir::setCurrent(QFileInfo(path).absolutePath());
         ctx_.saved.Mark(ctx_.project);
         ctx_.saved.TakeFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+        ctx_.history.Reset(ctx_.project, ctx_.aspects);
     });
 }
 
