@@ -160,9 +160,14 @@ private slots:
         truncated.write(whole.left(whole.indexOf("[KEY]\r\nID=12")));
         truncated.close();
 
+        QCoreApplication::processEvents(); // the edit menu puts the unsaved mark
+        const QString title = f.window().windowTitle();
+        QCOMPARE(title, QString("*Yard"));
         f.questionAnswers = {kiv::SaveAnswer::No};
         f.dialogAnswers = {f.path("other/Truncated.kiv")};
         f.trigger("Open1");
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window().windowTitle(), title);
         QCOMPARE(f.messages.size(), size_t(1));
         QVERIFY2(QRegularExpression("^Truncated\\.kiv, line \\d+: Wrong record number \\(12\\)$")
                      .match(f.messages[0]).hasMatch(), qPrintable(f.messages[0]));
@@ -170,7 +175,6 @@ private slots:
         QCOMPARE(QString::fromStdString(log.Line(log.Count() - 1)), QString("12:00:00 | Wrong record number (12)"));
         QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
         QCOMPARE(kiv::ProjectText(f.ctx().project), before);
-        QCOMPARE(f.window().windowTitle(), QString("Yard"));
         QCOMPARE(keys->count(), 1);
         QCOMPARE(keys->item(0)->text(), QString("k4"));
         QCOMPARE(QDir::current().canonicalPath(), QDir(f.dir()).canonicalPath());
@@ -179,7 +183,8 @@ private slots:
         QCOMPARE(f.messages.size(), size_t(2));
         QCOMPARE(f.messages[1], f.messages[0]);
         QCOMPARE(kiv::ProjectText(f.ctx().project), before);
-        QCOMPARE(f.window().windowTitle(), QString("Yard"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window().windowTitle(), title);
         // Still unsaved: leaving asks.
         f.questions.clear();
         f.questionAnswers = {kiv::SaveAnswer::Cancel};
