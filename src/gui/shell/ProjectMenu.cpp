@@ -113,7 +113,9 @@ void ProjectMenu::OpenFile(const QString& path) {
             ctx_.views.ShowMessage(qt::ToCp1251(OpenFailureText(QFileInfo(path).fileName(), *failed)));
             return;
         }
+        // A New left waiting in the name box is over: the opened project replaced it.
         newPending_ = false;
+        NameBox->hide();
         QDir::setCurrent(QFileInfo(path).absolutePath());
         ctx_.saved.Mark(ctx_.project);
         ctx_.saved.TakeFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
