@@ -94,6 +94,25 @@ std::vector<ExplanationLine> ExplanationLines(const TracedFunction* traced, int 
     return lines;
 }
 
+std::string ExplainedOutputName(const Project& p, int slot) {
+    if (slot < 0 || slot >= kFuncSlots) return {};
+    if (slot >= kLedFuncBase) {
+        const ld& led = p.Indicators[static_cast<std::size_t>(slot - kLedFuncBase)];
+        if (led.used) return led.name;
+    } else if (!Project::IsTimer(slot)) {
+        const int d = slot / kOutputsPerDevice, k = slot % kOutputsPerDevice;
+        const std::string* device = p.Signals[d].used    ? &p.Signals[d].name
+                                    : p.Turnouts[d].used ? &p.Turnouts[d].name
+                                                         : nullptr;
+        const std::string* own = p.Signals[d].used    ? &p.Signals[d].fname[k]
+                                 : p.Turnouts[d].used ? &p.Turnouts[d].fname[k]
+                                                      : nullptr;
+        if (device) return *device + " F" + std::to_string(k) + (own->empty() ? "" : " " + *own);
+    }
+    const std::string name = FunctionName(p, slot);
+    return name.empty() ? "FUNC" + std::to_string(slot) : name;
+}
+
 std::string PcOperandName(const Project& p, const ExplainedTerm& term) {
     int address = -1;
     std::string name;

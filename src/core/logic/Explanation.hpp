@@ -77,6 +77,11 @@ std::vector<ExplanationLine> ExplanationLines(const TracedFunction* traced, int 
 std::string PcOperandName(const Project& p, const ExplainedTerm& term);
 std::string ImageOperandName(const Project& p, const ImageMachine& machine, const ExplainedTerm& term);
 
+// The name of what function slot `slot` drives, as scenarios and the boxes name it
+// (Windows-1251): an indicator LED by its name, a device output "<device> F<k>" and its
+// own name, a timer or any other function by the function's name, else "FUNC<slot>".
+std::string ExplainedOutputName(const Project& p, int slot);
+
 // The operator as a term line shows it.
 std::string ExplainedOperatorText(int code);
 
