@@ -38,10 +38,13 @@ ExplainBox::~ExplainBox() {
 void ExplainBox::Show(const ExplainSubject& subject) {
     subject_ = subject;
     fresh_ = true;
-    // A box that appears under the mouse must not take the keyboard away from where it is.
-    if (box_->isHidden()) {
-        box_->show();
-        if (QWidget* host = box_->window(); host != ctx_.window) host->show();
+    // A box that appears under the mouse must not take the keyboard away from where it
+    // is: it is shown and raised above the boxes around it, never activated.
+    box_->show();
+    box_->raise();
+    if (QWidget* host = box_->window(); host != ctx_.window) {
+        host->show();
+        host->raise();
     }
     Refresh();
 }
