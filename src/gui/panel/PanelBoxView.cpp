@@ -170,6 +170,7 @@ void PanelBoxView::StartSimulation() {
 
 void PanelBoxView::StopSimulation() {
     kiv::StopSimulation(sim_);
+    ctx_.LogicStepped(); // Function Info goes back to the function's terms
     simStop_->hide();
     simStart_->show();
     if (simTimer_) simTimer_->stop();

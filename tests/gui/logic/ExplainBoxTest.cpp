@@ -154,7 +154,6 @@ private slots:
         info->ShowFunctionInfo(kiv::kLedFuncBase);
         QCOMPARE(Lines(data), QStringList({Utf8("=NOT key (0) → 1"), Utf8("OR Меандр2Гц (0) → 1"), "= 1"}));
         panel.f.click("SimStop");
-        info->ShowFunctionInfo(kiv::kLedFuncBase);
         QCOMPARE(Lines(data), QStringList({"NOT (key)", Utf8("OR (Меандр2Гц)")}));
     }
 
