@@ -108,7 +108,6 @@ struct AppContext {
     // unchanged, No, or Yes and the save succeeded (a failed save shows its message).
     bool MayDiscardProject();
 
-
     // Reports a failure to the user: a file refused before reading (FileRefused) as a red
     // log line naming it, any other KivError as a message box with its text.
     void ReportError(const KivError& e);

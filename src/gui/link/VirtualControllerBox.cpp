@@ -12,8 +12,8 @@
 #include "core/link/ControllerNames.hpp"
 #include "core/link/VirtualController.hpp"
 #include "core/link/VirtualPort.hpp"
-#include "gui/link/ControllerView.hpp"
 #include "core/logic/Explanation.hpp"
+#include "gui/link/ControllerView.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
 
@@ -74,10 +74,6 @@ void VirtualControllerBox::Redraw() {
     if (box_->isHidden()) return;
     view_->Show(NameControllerIo(ctx_.project, simulator_.Layout()), simulator_.Io());
 }
-
-} // namespace kiv::gui
-
-namespace kiv::gui {
 
 bool VirtualControllerBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_) return QObject::eventFilter(watched, event);

@@ -12,7 +12,6 @@
 #include "gui/panel/PictureControl.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
-#include "qtio/Text.hpp"
 
 namespace kiv::gui {
 namespace {
