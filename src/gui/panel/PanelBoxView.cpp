@@ -32,6 +32,7 @@ PanelBoxView::PanelBoxView(AppContext& ctx, QGroupBox* box)
     BuildControls();
     WireEvents();
     ctx_.views.Add(this);
+    ctx_.SimulationRunning = [this] { return sim_.running; };
     ctx_.ExplainSimulated = [this](int slot) -> std::optional<std::vector<ExplanationLine>> {
         if (!sim_.running) return std::nullopt;
         return Explained(slot);
@@ -40,6 +41,7 @@ PanelBoxView::PanelBoxView(AppContext& ctx, QGroupBox* box)
 
 PanelBoxView::~PanelBoxView() {
     ctx_.ExplainSimulated = nullptr;
+    ctx_.SimulationRunning = nullptr;
     ctx_.views.Remove(this);
 }
 
