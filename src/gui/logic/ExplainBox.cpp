@@ -1,6 +1,7 @@
 #include "gui/logic/ExplainBox.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -24,8 +25,12 @@ ExplainBox::ExplainBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx
     ExplainTitle = MakeLabel(box_, "ExplainTitle", QString(), QRect(8, 20, width - 16, 14));
     ExplainList = MakeList(box_, "ExplainList", QRect(8, 38, width - 16, box_->height() - 46));
     ExplainList->setAccessibleName(QCoreApplication::translate("ExplainBox", "Explanation"));
+    // A click follows a link at once. Enter in the box comes as a double click; a double
+    // click of the mouse, whose first click has already followed, leaves the new lines be.
     connect(ExplainList, &QListWidget::itemClicked, this, &ExplainBox::Follow);
-    connect(ExplainList, &QListWidget::itemActivated, this, &ExplainBox::Follow);
+    connect(ExplainList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) Follow(item);
+    });
     ctx_.ShowExplanation = [this](const ExplainSubject& subject) { Show(subject); };
     ctx_.FollowLogicSteps(this, [this] { Refresh(); });
 }

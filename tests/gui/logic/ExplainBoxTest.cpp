@@ -132,6 +132,14 @@ private slots:
         QCOMPARE(Lines(panel.lines), QStringList({"= 0"}));
         panel.tick();
         QCOMPARE(Lines(panel.lines), QStringList({"= 1"}));
+        // From the keyboard: Enter on the chosen line follows it.
+        panel.moveTo(3, 1);
+        panel.moveTo(2, 1);
+        QCOMPARE(panel.title->text(), Utf8("Panel simulation: Путь1_маршрут"));
+        panel.lines->setFocus();
+        panel.lines->setCurrentRow(1);
+        QTest::keyClick(panel.lines, Qt::Key_Return);
+        QCOMPARE(panel.title->text(), Utf8("Panel simulation: Меандр2Гц"));
 
         // A key is explained by whether it is held down.
         panel.moveTo(4, 1);
