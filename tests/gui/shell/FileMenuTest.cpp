@@ -96,6 +96,7 @@ private slots:
     void newLeftWithoutOkKeepsTheProject_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Escape") << "Escape";
+        QTest::newRow("X") << "X";
         QTest::newRow("box closed") << "hidden";
         QTest::newRow("Name instead") << "Name";
     }
@@ -116,6 +117,7 @@ private slots:
         f.trigger("NewProject1");
         auto* edit = f.find<QLineEdit>("Project_name");
         if (how == "Escape") QTest::keyClick(edit, Qt::Key_Escape);
+        if (how == "X") f.click("Name_close");
         if (how == "hidden") f.ctx().HideBox(f.find<QGroupBox>("NameBox"));
         if (how == "Name") {
             f.trigger("Name1"); // the box now names the project on view

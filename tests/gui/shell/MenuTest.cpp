@@ -185,7 +185,7 @@ private slots:
             {"inputsbox", "Button17", "InputHelp", "Parameter"},
             {"ComPortBox", "comclose", "Com_Help", "COM"},
             {"ConDiag", "Button32", "ConHelp", "connections"},
-            {"NameBox", nullptr, nullptr, nullptr},
+            {"NameBox", "Name_close", nullptr, nullptr}, // leaving it drops a waiting New
             {"GroupBox1", nullptr, nullptr, nullptr},
         };
         WindowFixture f;
