@@ -14,7 +14,11 @@ std::size_t TextLines::NextOf(char c, std::size_t& cached) const {
 }
 
 std::string_view TextLines::Next() {
-    if (pos_ >= text_.size()) return {};
+    ++number_;
+    if (pos_ >= text_.size()) {
+        if (pastEnd_ == 0) pastEnd_ = number_;
+        return {};
+    }
     // The line ends at the first LF or CR. memchr finds each at the speed of the library,
     // where a loop over the bytes (or find_first_of, which searches its set once per
     // byte) took most of the time of loading a project.

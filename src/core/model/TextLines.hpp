@@ -16,6 +16,10 @@ class TextLines {
     // The next line without its ending; empty once the text is used up.
     std::string_view Next();
 
+    // The 1-based number of the line Next last gave; once past the end, the number of the
+    // first line that is not there, so a reader stopping there names where the text ends.
+    int Number() const { return pastEnd_ > 0 ? pastEnd_ : number_; }
+
   private:
     // Where the next LF and the next CR at or after pos_ stand (text_.size() for none);
     // each is looked for again only once the reading has passed it, so reading is linear
@@ -26,6 +30,8 @@ class TextLines {
     std::size_t pos_ = 0;
     std::size_t lf_ = 0, cr_ = 0;
     bool lfKnown_ = false, crKnown_ = false;
+    int number_ = 0;
+    int pastEnd_ = 0;
 };
 
 } // namespace kiv

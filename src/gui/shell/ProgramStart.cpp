@@ -1,5 +1,6 @@
 #include "gui/shell/ProgramStart.hpp"
 
+#include "core/model/Cp1251.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
 #include "core/shell/SharedFiles.hpp"
@@ -33,39 +34,42 @@ QString SharedFolder() {
     return {};
 }
 
-QStringList EnterWorkingFolder() {
-    QStringList notices;
-    const auto note = [&notices](const QString& text) {
+std::vector<std::string> EnterWorkingFolder() {
+    std::vector<std::string> redLines;
+    const auto note = [&redLines](const QString& text) {
         Warn(text);
-        notices << text;
+        redLines.push_back(qt::ToCp1251(text));
     };
-    const QString shared = SharedFolder();
     const char* kivHome = std::getenv("KIV_HOME");
     const char* home = std::getenv("HOME");
-    if (ChooseWorkingFolder(kivHome, home).empty()) return notices; // no home: the folder it was started in
+    if (ChooseWorkingFolder(kivHome, home).empty()) return redLines; // no home: the folder the program was started in
+    const QString shared = SharedFolder();
     bool failed = false;
     for (const std::string& choice : WorkingFolderChoices(kivHome, home)) {
         const QString folder = QFile::decodeName(choice.c_str());
         try {
-            if (shared.isEmpty())
+            if (shared.isEmpty()) {
                 QDir().mkpath(folder);
-            else
-                InstallSharedFiles(QFile::encodeName(shared).toStdString(), choice);
+            } else {
+                const SharedInstall done = InstallSharedFiles(QFile::encodeName(shared).toStdString(), choice);
+                for (const std::string& refused : done.refusedFolders)
+                    redLines.push_back(RefusedFolderText(Cp1251(refused)));
+            }
         } catch (const KivError& e) {
-            note(qt::FromCp1251(e.text()));
+            Warn(qt::FromCp1251(e.text()));
         }
         if (QFileInfo(folder).isDir() && QDir::setCurrent(folder)) {
             if (failed) note("Working in " + folder + " instead");
-            return notices;
+            return redLines;
         }
         note("Cannot work in " + folder);
         failed = true;
     }
-    return notices;
+    return redLines;
 }
 
-void ReportWorkingFolder(TForm1& window, const QStringList& notices) {
-    for (const QString& text : notices) window.ctx().log.AddLog(qt::ToCp1251(text), LogColour::Red);
+void LogStartLines(TForm1& window, const std::vector<std::string>& redLines) {
+    for (const std::string& line : redLines) window.ctx().log.AddLog(line, LogColour::Red);
 }
 
 QString ProjectArgument(const QStringList& arguments) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace kiv::gui {
 
@@ -18,13 +20,14 @@ QString SharedFolder();
 // Creates the working folder, installs the shared files into it (a file the user has
 // changed is kept) and makes it the current folder. A folder that cannot be made or
 // entered (KIV_HOME naming a file, a link loop) gives way to the next of
-// WorkingFolderChoices. Returns the notices for the window's log (also written to
-// standard error, the only place before the window exists): what failed, and where the
-// program works instead.
-QStringList EnterWorkingFolder();
+// WorkingFolderChoices; each such failure is also written to standard error, the only
+// place before the window exists. Returns the red log lines for the window to show
+// once it stands: a shared-files folder that is a link, what folder failed and where
+// the program works instead.
+std::vector<std::string> EnterWorkingFolder();
 
-// Logs the notices of EnterWorkingFolder in the started window, in red.
-void ReportWorkingFolder(TForm1& window, const QStringList& notices);
+// Logs the lines EnterWorkingFolder returned, in red.
+void LogStartLines(TForm1& window, const std::vector<std::string>& redLines);
 
 // The project file named by the program's arguments (those Qt has not taken), as an
 // absolute path from the folder the program was started in; empty when none is named.

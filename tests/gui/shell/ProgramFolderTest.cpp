@@ -64,7 +64,7 @@ class ProgramFolderTest : public QObject {
         const QByteArray oldHome = qgetenv("HOME"), oldKivHome = qgetenv("KIV_HOME");
         qputenv("HOME", QFile::encodeName(scratch.path()));
         qputenv("KIV_HOME", QFile::encodeName(kivHome));
-        const QStringList notices = kiv::gui::EnterWorkingFolder();
+        const std::vector<std::string> notices = kiv::gui::EnterWorkingFolder();
         const QString entered = QDir::currentPath();
         QDir::setCurrent(start);
         qputenv("HOME", oldHome);
@@ -72,12 +72,15 @@ class ProgramFolderTest : public QObject {
         else qputenv("KIV_HOME", oldKivHome);
 
         QCOMPARE(Resolved(entered), Resolved(scratch.filePath("KIV")));
-        QVERIFY(notices.contains("Cannot work in " + kivHome));
-        QVERIFY(notices.contains("Working in " + scratch.filePath("KIV") + " instead"));
+        const auto has = [&notices](const QString& text) {
+            return std::find(notices.begin(), notices.end(), kiv::qt::ToCp1251(text)) != notices.end();
+        };
+        QVERIFY(has("Cannot work in " + kivHome));
+        QVERIFY(has("Working in " + scratch.filePath("KIV") + " instead"));
         WindowFixture f;
-        kiv::gui::ReportWorkingFolder(f.window(), notices);
+        kiv::gui::LogStartLines(f.window(), notices);
         const auto& log = f.ctx().log;
-        QVERIFY(QString::fromStdString(log.Line(log.Count() - 1)).endsWith(notices.last()));
+        QVERIFY(QString::fromStdString(log.Line(log.Count() - 1)).endsWith(QString::fromStdString(notices.back())));
         QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
     }
 
@@ -196,6 +199,31 @@ class ProgramFolderTest : public QObject {
         QVERIFY(!atStart.messages.empty());
         QCOMPARE(atStart.messages, byMenu.messages);
         QCOMPARE(atStart.ctx().project.ProjectName, byMenu.ctx().project.ProjectName);
+    }
+
+    // A received working folder whose help folder is a link elsewhere: the start installs
+    // nothing there and the window's log says so in red.
+    void aLinkedSharedFolderIsRefusedWithARedLine() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("home"));
+        QVERIFY(QDir(root.path()).mkpath("elsewhere"));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), root.filePath("home/help")));
+        const QByteArray previousHome = qgetenv("KIV_HOME");
+        const QString previousDir = QDir::currentPath();
+        qputenv("KIV_HOME", QFile::encodeName(root.filePath("home")));
+        const std::vector<std::string> lines = kiv::gui::EnterWorkingFolder();
+        qputenv("KIV_HOME", previousHome);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(lines, std::vector<std::string>{"Shared files not installed into help: it is a link"});
+        QVERIFY(QDir(root.filePath("elsewhere")).isEmpty());
+        QVERIFY(QFile::exists(root.filePath("home/Station.kiv")));
+
+        WindowFixture f;
+        kiv::gui::LogStartLines(f.window(), lines);
+        const auto& log = f.ctx().log;
+        QCOMPARE(QString::fromStdString(log.Line(log.Count() - 1)),
+                 QString("12:00:00 | Shared files not installed into help: it is a link"));
+        QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
     }
 };
 
