@@ -6,7 +6,8 @@
 //   pointer inside the image and no term it cannot evaluate;
 // - opening the file over an open project (as File > Open does: the file is read into
 //   a project of its own, which is taken only when it loaded whole) and compiling gives
-//   what compiling it in a fresh program gives.
+//   what compiling it in a fresh program gives (and opens exactly when loading into a
+//   fresh project reads the whole file).
 // The files are kept in memory through the compiler's writer, never written to disk.
 #include <cstddef>
 #include <cstdint>
@@ -110,11 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Wrong("the image reads back with an error");
     }
 
-    // File > Open over a project that was compiled before.
+    // File > Open over a project that was compiled before, through the opener every
+    // Open goes through.
     kiv::Project open = OpenBefore();
     (void)Compile(open);
-    kiv::Project next;
-    if (Load(next, text)) open = std::move(next);
+    kiv::Views views;
+    kiv::MessageLog log([] { return std::string(); });
+    const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);
+    if (opened != loaded) Wrong("opening and loading into a fresh project disagree on whether the file is whole");
     if (loaded && Compile(open) != first) Wrong("opening over a project compiled otherwise than a fresh program");
 
     kiv::Simulation sim;
