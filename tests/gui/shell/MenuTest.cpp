@@ -8,6 +8,7 @@
 
 #include "gui/frame/BoxTable.hpp"
 #include "support/RecordingViews.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::test::HubRecordingViews;
@@ -77,14 +78,14 @@ private slots:
         for (const auto& m : menus) {
             auto* menu = f.find<QMenu>(m.menu);
             QVERIFY(menu);
-            QCOMPARE(menu->title(), QString(m.caption));
+            QCOMPARE(kiv::gui::PlainCaption(menu->title()), QString(m.caption));
             const QList<QAction*> actions = menu->actions();
             QCOMPARE(actions.size(), qsizetype(m.items.size()));
             for (qsizetype i = 0; i < actions.size(); ++i) {
                 const Entry& e = m.items[size_t(i)];
                 QAction* a = actions[i];
                 QCOMPARE(a->objectName(), QString(e.name));
-                if (!e.separator) QCOMPARE(a->text(), QString(e.caption));
+                if (!e.separator) QCOMPARE(kiv::gui::PlainCaption(a->text()), QString(e.caption));
                 QCOMPARE(a->isSeparator(), e.separator);
                 QCOMPARE(a->isEnabled(), e.enabled);
                 QVERIFY2(a->icon().isNull() != e.picture, e.name);
