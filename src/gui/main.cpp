@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     const QString project = kiv::gui::ProjectArgument(app.arguments());
     kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
-    window.show();
+    window.ShowAsRemembered();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();
 }

@@ -15,6 +15,8 @@
 #include "core/model/FileIO.hpp"
 #include "core/model/NameText.hpp"
 #include "core/model/ProjectCommands.hpp"
+#include "core/model/FileNames.hpp"
+#include "core/shell/WindowState.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
@@ -86,8 +88,10 @@ void ProjectMenu::OpenFile(const QString& path) {
     ctx_.Guarded([&] {
         // Only a whole load makes a project with nothing to ask about: after one that was
         // refused or stopped part way, the tables may still hold unsaved edits.
-        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views))
+        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views)) {
             ctx_.saved.Mark(ctx_.project);
+            RememberProject(path);
+        }
     });
 }
 
@@ -95,7 +99,12 @@ void ProjectMenu::Save1Click() {
     ctx_.Guarded([&] {
         SaveProjectCommand(ctx_.project, ctx_.log);
         ctx_.saved.Mark(ctx_.project);
+        RememberProject(QFile::decodeName(ProjectFileName(ctx_.project.ProjectName, ".kiv").c_str()));
     });
+}
+
+void ProjectMenu::RememberProject(const QString& path) {
+    AddRecent(ctx_.RecentProjects, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
 void ProjectMenu::Exit1Click() { ctx_.window->close(); }

@@ -45,6 +45,8 @@ private slots:
              {{"NewProject1", "New", false, true, false},
               {"N1", "-", true, true, false},
               {"Open1", "Open", false, true, false},
+              // Added to the designed menu; disabled while the list is empty.
+              {"RecentProjects1", "Recent Projects", false, false, false},
               {"Save1", "Save", false, true, false},
               {"SaveAs1", "Save As", false, false, false},
               {"N2", "-", true, true, false},
