@@ -22,6 +22,7 @@
 #include "gui/frame/BoxDocking.hpp"
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/frame/FramedBox.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/Installers.hpp"
 #include "gui/shell/LogView.hpp"
@@ -200,6 +201,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     // client area instead of pushing them out of it under a tall title bar.
     const QSize client = centralWidget()->size();
     log_->Place(client.height() + kDesignedFrameHeight, client.width() + kDesignedFrameWidth);
+    // A docked box stays inside the client area; one larger than it scrolls.
+    for (const BoxSpec& spec : BoxTable())
+        if (auto* box = dynamic_cast<FramedBox*>(ctx_->Box(spec.name)); box && box->parentWidget() == centralWidget())
+            box->FitInto(centralWidget()->rect());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
