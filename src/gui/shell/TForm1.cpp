@@ -130,6 +130,7 @@ void TForm1::StartUp() {
     ApplySettingsStep(c);
     remembered_ = ReadWindowState(c.ProgramFile(kWindowFile));
     c.RecentProjects = remembered_.recent;
+    log_->SetRowsHeight(remembered_.logHeight);
     new RecentProjectsMenu(c);
     c.saved.Mark(c.project);
 }
@@ -149,6 +150,7 @@ void TForm1::SaveWindowState() {
         state.maximised = isMaximized();
     }
     state.recent = ctx_->RecentProjects;
+    state.logHeight = log_->RowsHeight();
     ctx_->Guarded([&] { WriteWindowState(state, ctx_->ProgramFile(kWindowFile)); });
 }
 
