@@ -63,6 +63,7 @@ void ProjectMenu::NewProject1Click() {
     Project_name->selectAll();
     NewProjectCommand(ctx_.project, ctx_.views);
     ctx_.saved.Mark(ctx_.project);
+    ctx_.history.Reset(ctx_.project, ctx_.aspects);
 }
 
 void ProjectMenu::Name1Click() {
@@ -90,6 +91,7 @@ void ProjectMenu::OpenFile(const QString& path) {
         // refused or stopped part way, the tables may still hold unsaved edits.
         if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views)) {
             ctx_.saved.Mark(ctx_.project);
+            ctx_.history.Reset(ctx_.project, ctx_.aspects);
             RememberProject(path);
         }
     });

@@ -24,6 +24,7 @@
 #include "gui/frame/BoxTable.hpp"
 #include "gui/frame/FramedBox.hpp"
 #include "gui/shell/DesignedFont.hpp"
+#include "gui/shell/EditMenu.hpp"
 #include "gui/shell/Installers.hpp"
 #include "gui/shell/LogView.hpp"
 #include "gui/shell/MainMenu.hpp"
@@ -94,6 +95,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildControls() {
     BuildMainMenu(this);
+    BuildEditMenu(this);
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
@@ -133,6 +135,7 @@ void TForm1::StartUp() {
     log_->SetRowsHeight(remembered_.logHeight);
     new RecentProjectsMenu(c);
     c.saved.Mark(c.project);
+    new EditMenu(c, [this](bool changed) { views_->ShowChanged(changed); });
 }
 
 void TForm1::Shutdown() {
