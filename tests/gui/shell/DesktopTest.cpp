@@ -91,6 +91,17 @@ private slots:
         QVERIFY2(area.contains(f.window().frameGeometry()), qPrintable(QString("%1,%2").arg(
                                                                 f.window().x()).arg(f.window().y())));
         QCOMPARE(f.window().size(), QSize(700, 420));
+
+        // Maximised when it was left so, its normal place kept for later.
+        f.closeWindow();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[WINDOW]\r\nLEFT=40\r\nTOP=50\r\nWIDTH=700\r\nHEIGHT=420\r\nMAXIMIZED=1\r\n[END]\r\n");
+        file.close();
+        f.restart();
+        f.window().ShowAsRemembered();
+        QTRY_VERIFY(f.window().isMaximized());
+        f.closeWindow();
+        QVERIFY(ReadFile(f.path("window.cfg")).contains("LEFT=40\r\nTOP=50\r\nWIDTH=700\r\nHEIGHT=420\r\nMAXIMIZED=1\r\n"));
     }
 
     void recentProjectsAreNewestFirstAndAMissingOneLeavesWhenChosen() {
