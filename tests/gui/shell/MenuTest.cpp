@@ -48,7 +48,7 @@ private slots:
               // Added to the designed menu; disabled while the list is empty.
               {"RecentProjects1", "Recent Projects", false, false, false},
               {"Save1", "Save", false, true, false},
-              {"SaveAs1", "Save As", false, false, false},
+              {"SaveAs1", "Save As", false, true, false},
               {"N2", "-", true, true, false},
               {"Exit1", "Exit", false, true, false}}},
             // Nothing to undo or redo in a window just started.
@@ -188,7 +188,7 @@ private slots:
             {"inputsbox", "Button17", "InputHelp", "Parameter"},
             {"ComPortBox", "comclose", "Com_Help", "COM"},
             {"ConDiag", "Button32", "ConHelp", "connections"},
-            {"NameBox", nullptr, nullptr, nullptr},
+            {"NameBox", "Name_close", nullptr, nullptr}, // leaving it drops a waiting New
             {"GroupBox1", nullptr, nullptr, nullptr},
         };
         WindowFixture f;

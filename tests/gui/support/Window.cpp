@@ -36,6 +36,15 @@ void WindowFixture::start() {
         dialogAnswers.erase(dialogAnswers.begin());
         return answer;
     };
+    // A save dialog answers from the same list; it shows the proposed file.
+    ctx().saveDialog = [this](const char* name, const QString&, const QString& proposed) {
+        dialogsOpened.push_back(QString::fromLatin1(name));
+        dialogFolders.push_back(proposed);
+        if (dialogAnswers.empty()) return QString();
+        const QString answer = dialogAnswers.front();
+        dialogAnswers.erase(dialogAnswers.begin());
+        return answer;
+    };
 }
 
 WindowFixture::~WindowFixture() {
