@@ -66,16 +66,17 @@ void FramedBox::LayOutScrolling() {
     bool needDown = height() < designed_.height();
     needAcross = width() - (needDown ? bar : 0) < designed_.width();
     needDown = height() - (needAcross ? bar : 0) < designed_.height();
-    const auto makeBar = [this](QScrollBar*& made, Qt::Orientation orientation, const char* name) {
+    const auto makeBar = [this](QScrollBar*& made, Qt::Orientation orientation, const char* name, const char* words) {
         if (made) return;
         made = new QScrollBar(orientation, this);
         made->setObjectName(name);
+        made->setAccessibleName(QCoreApplication::translate("FramedBox", words));
         made->setFocusPolicy(Qt::NoFocus); // the focus walks the controls, and they scroll
         connect(made, &QScrollBar::valueChanged, this,
                 [this](int) { ScrollContentTo({across_ ? across_->value() : 0, down_ ? down_->value() : 0}); });
     };
-    if (needAcross) makeBar(across_, Qt::Horizontal, "BoxScrollAcross");
-    if (needDown) makeBar(down_, Qt::Vertical, "BoxScrollDown");
+    if (needAcross) makeBar(across_, Qt::Horizontal, "BoxScrollAcross", QT_TRANSLATE_NOOP("FramedBox", "Scroll the box across"));
+    if (needDown) makeBar(down_, Qt::Vertical, "BoxScrollDown", QT_TRANSLATE_NOOP("FramedBox", "Scroll the box up or down"));
     const int shownWidth = width() - (needDown ? bar : 0);
     const int shownHeight = height() - (needAcross ? bar : 0);
     if (across_) {
