@@ -1,10 +1,11 @@
-// The small text files the program reads besides projects: the settings file, language
-// files and help texts. Any bytes must give values, captions or lines, never a crash;
-// and each reader gives back what its file holds:
+// The small text files the program reads besides projects: the settings file, window.cfg,
+// language files and help texts. Any bytes must give values, captions or lines, never a
+// crash; and each reader gives back what its file holds:
 // - settings: what the real writer writes, the real reader reads back, or the writer
 //   refused the value with an olive line; a file read and written again reads the same;
 // - language: a file is taken only when it gives every caption, each its line's text;
-// - help: every byte but the line ends is shown, in its order.
+// - help: every byte but the line ends is shown, in its order;
+// - window.cfg: what it gives is written back and read again unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "core/shell/Help.hpp"
 #include "core/shell/Language.hpp"
 #include "core/shell/Settings.hpp"
+#include "core/shell/WindowState.hpp"
 
 namespace {
 
@@ -93,5 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const kiv::KivError&) {
         }
     }
+    const kiv::WindowState state = kiv::ParseWindowState(bytes);
+    if (kiv::ParseWindowState(kiv::WindowStateText(state)) != state) Wrong("window.cfg does not read back as written");
     return 0;
 }
