@@ -72,6 +72,14 @@ LanguageTexts ParseLanguage(std::string_view bytes) {
     return texts;
 }
 
+NameLanguage LanguageOfFile(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name == "russian.lng" ? NameLanguage::Russian : NameLanguage::English;
+}
+
 LanguageTexts ReadLanguageFile(const std::string& path) { return ParseLanguage(ReadWholeFile(path)); }
 
 } // namespace kiv

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/Texts.hpp"
+
 namespace kiv {
 
 inline constexpr int kLanguageLines = 102;
@@ -38,6 +40,10 @@ LanguageTexts ParseLanguage(std::string_view bytes);
 // Reads and parses the file at `path` (a file-system name). A file that cannot be read
 // throws KivError with the platform's error text ("File not found").
 LanguageTexts ReadLanguageFile(const std::string& path);
+
+// The language of every text beyond a language file's lines that the file chooses:
+// Russian for a file named russian.lng (in any letter case, in any folder), else English.
+NameLanguage LanguageOfFile(const std::string& path);
 
 // The lines of a text file as this program reads its language and help files.
 std::vector<std::string> SplitTextLines(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/link/LinkClock.hpp"
 #include "core/model/Project.hpp"
@@ -31,6 +32,10 @@ struct AppContext {
     ViewsHub views;
     std::string PortName;     // remembered in the settings file
     std::string LanguageFile; // remembered in the settings file, as the file system names it
+    // The language of the window's texts, of the help, of the diagram pictures and of the
+    // names of new objects (project.Names follows it). English until a language file of
+    // another language is applied.
+    NameLanguage Language = NameLanguage::English;
     // The folder the program started in (file-system bytes): the settings file, the help
     // texts, the diagram pictures and the language chooser's first folder are there.
     std::string ProgramFolder;
@@ -49,6 +54,13 @@ struct AppContext {
     // Opens a project file as File > Open does after its dialog (a file named on the
     // command line).
     std::function<void(const QString& path)> OpenProjectFile;
+
+    // Boxes that show default names (the signal type choosers) redraw them here after
+    // a change of language; each is set by a box that lives as long as the window.
+    std::vector<std::function<void()>> AfterNamesChanged;
+    // New objects are named in `language` from now on; the aspect table's names that are
+    // still defaults follow it. Names in the project stay as they are.
+    void SetNames(NameLanguage language);
 
     // A box (or a nested box) of the window by its form name; never null for the names
     // of the box table.

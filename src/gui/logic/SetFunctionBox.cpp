@@ -1,5 +1,6 @@
 #include "gui/logic/SetFunctionBox.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include "gui/logic/ClickableLabel.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -40,8 +42,8 @@ void SetFunctionBox::BuildControls() {
 
     MakeLabel(FunctionBox, "FxLabel", "Fx", QRect(8, kRowTop + 3, 20, 14));
 
-    Fn_set = MakeButton(FunctionBox, "Fn_set", "Set Function", QRect(264, 40, 97, 25));
-    Button2 = MakeButton(FunctionBox, "Button2", "Clear", QRect(264, 72, 97, 25));
+    Fn_set = MakeButton(FunctionBox, "Fn_set", QCoreApplication::translate("SetFunctionBox", "Set Function"), QRect(264, 40, 97, 25));
+    Button2 = MakeButton(FunctionBox, "Button2", QCoreApplication::translate("SetFunctionBox", "Clear"), QRect(264, 72, 97, 25));
     connect(Fn_set, &QPushButton::clicked, this, [this] { StoreClicked(); });
     connect(Button2, &QPushButton::clicked, this, [this] { ClearClicked(); });
 }
@@ -59,7 +61,7 @@ void SetFunctionBox::BuildRows() {
 
         auto* label = Place(new ClickableLabel(FunctionBox), QString("OperandLabel%1").arg(r),
                             QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
-        label->setText(kUnsetOperand);
+        label->setText(CoreText(std::string(kUnsetOperand)));
         connect(label, &ClickableLabel::clicked, this, [this, r] { OperandClicked(r); });
         OperandLabels[static_cast<std::size_t>(r)] = label;
     }
@@ -72,7 +74,7 @@ void SetFunctionBox::ShowRows() {
         ClickableLabel* label = OperandLabels[static_cast<std::size_t>(r)];
         button->setText(qt::FromCp1251(row.operatorText));
         button->setVisible(row.buttonVisible);
-        label->setText(ShownText(row.operandText));
+        label->setText(row.operandText == kUnsetOperand ? CoreText(row.operandText) : ShownText(row.operandText));
         label->setVisible(row.labelVisible);
     }
 }

@@ -26,7 +26,7 @@ HelpView::~HelpView() { ctx_.views.Remove(this); }
 void HelpView::ShowHelp(const std::string& topic) {
     std::vector<std::string> lines;
     try {
-        lines = ReadHelp(ctx_.ProgramFolder, topic);
+        lines = ReadHelp(ctx_.ProgramFolder, topic, ctx_.Language);
     } catch (const KivError& e) {
         ctx_.ReportError(e);
         return;

@@ -1,5 +1,6 @@
 #include "gui/shell/ProjectMenu.hpp"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     Project_name->installEventFilter(this);
     OnEnter(Project_name, this, [this] { Name_OKClick(); });
 
-    QPushButton* ok = MakeButton(NameBox, "Name_OK", "OK", QRect(72, 40, 73, 21));
+    QPushButton* ok = MakeButton(NameBox, "Name_OK", QCoreApplication::translate("ProjectMenu", "OK"), QRect(72, 40, 73, 21));
     connect(ok, &QPushButton::clicked, this, &ProjectMenu::Name_OKClick);
 
     const struct {
@@ -77,7 +78,7 @@ void ProjectMenu::Name_OKClick() {
 void ProjectMenu::Open1Click() {
     // Asked before the dialog, which moves the working folder that Yes saves into.
     if (!ctx_.MayDiscardProject()) return;
-    const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
+    const QString path = ctx_.RunOpenDialog("OpenProject", QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv");
     if (!path.isEmpty()) OpenFile(path);
 }
 

@@ -17,6 +17,7 @@
 #include "gui/frame/BoxDocking.hpp"
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/frame/Translation.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/Installers.hpp"
 #include "gui/shell/LogView.hpp"
@@ -51,6 +52,11 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     ctx_->openDialog = [this](const char* name, const QString& filter, const QString& folder) {
         return RunFileOpenDialog(this, name, filter, folder);
     };
+    // Every window starts in English, the language of the texts in the code, and names
+    // new objects so until a language file says otherwise.
+    SetWindowLanguage(nullptr, NameLanguage::English);
+    ctx_->project.Names = NameLanguage::English;
+    ctx_->project.DefineSystemTimers();
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());
     BuildControls();
@@ -99,6 +105,10 @@ void TForm1::StartUp() {
     for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
+    // The project of the start is a new one: its timers are named in the language the
+    // settings chose.
+    c.project.DefineSystemTimers();
+    c.views.RefreshFunctionLists();
     c.saved.Mark(c.project);
 }
 

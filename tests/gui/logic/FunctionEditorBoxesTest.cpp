@@ -118,6 +118,7 @@ class FunctionEditorBoxesTest : public QObject {
 private slots:
     void rowsAreCreatedWithTheirPlacesAndStartTexts() {
         WindowFixture f;
+        f.nameInRussian();
         for (int r = 0; r < 12; ++r) {
             QCOMPARE(OperatorButton(f, r)->geometry(), QRect(32, 40 + 21 * r, 64, 20));
             QCOMPARE(OperandLabel(f, r)->geometry(), QRect(120, 40 + 21 * r, 128, 20));
@@ -139,6 +140,7 @@ private slots:
 
     void aFunctionIsBuiltStoredAndReopenedUnchanged() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -195,6 +197,7 @@ private slots:
 
     void okTakesTheLastClickedEntryWhicheverListIsOnView() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -216,6 +219,7 @@ private slots:
 
     void clearEmptiesTheFunctionAndClosesTheBox() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -231,6 +235,7 @@ private slots:
 
     void aReopenedFunctionIsStoredUnchangedAndKeepsItsOperators() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -254,6 +259,7 @@ private slots:
 
     void noRowIsOfferedPastRowSeven() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -280,6 +286,7 @@ private slots:
 
     void clearEmptiesTheEditedOutputNotAnotherOfTheSameTitle() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -294,6 +301,7 @@ private slots:
 
     void functionInfoShowsATimerAndClosesOnAClick() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         f.trigger("Functions1");

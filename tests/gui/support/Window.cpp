@@ -45,6 +45,13 @@ void WindowFixture::closeWindow() {
     window_.reset();
 }
 
+void WindowFixture::nameInRussian() {
+    ctx().SetNames(NameLanguage::Russian);
+    ctx().project.DefineSystemTimers();
+    ctx().views.RefreshFunctionLists();
+    ctx().saved.Mark(ctx().project);
+}
+
 void WindowFixture::click(const char* buttonName) {
     if (auto* button = find<QPushButton>(buttonName)) button->click();
 }
