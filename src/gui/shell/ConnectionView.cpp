@@ -34,6 +34,10 @@ void ConnectionView::BuildControls() {
     conView_ = MakeLabel(box_, "ConView", "", kConView);
     conView_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
     conView_->setPixmap(QPixmap::fromImage(KeyPicture()));
+    // Until the first diagram is drawn the built-in picture follows the language.
+    ctx_.AfterNamesChanged.push_back([this] {
+        if (!drawn_) conView_->setPixmap(QPixmap::fromImage(KeyPicture(ctx_.Language)));
+    });
 
     struct Row {
         int top;
@@ -105,6 +109,7 @@ void ConnectionView::Draw(const DiagramView& view) {
         ctx_.views.ShowMessage(std::string("Cannot open file ") + view.picture);
         return;
     }
+    drawn_ = true;
     picture = picture.convertToFormat(QImage::Format_RGB32);
     DrawDiagramLines(picture, view);
     conView_->setPixmap(QPixmap::fromImage(picture));
