@@ -307,7 +307,7 @@
     <name>DecoderRows</name>
     <message>
         <source>SET</source>
-        <translation>ЗАДАТЬ</translation>
+        <translation>Зад.</translation>
     </message>
 </context>
 <context>

@@ -38,21 +38,21 @@ public:
                       int n) const override {
         if (!sourceText || !context) return {};
         const QString translated = loaded ? loaded->translate(context, sourceText, disambiguation, n) : QString();
-        Source source{context, sourceText, disambiguation ? QByteArray(disambiguation) : QByteArray()};
-        shown_.insert(translated.isEmpty() ? QString::fromUtf8(sourceText) : translated, source);
-        shown_.insert(QString::fromUtf8(sourceText), std::move(source));
+        // Copied before the table changes: the caller's texts may live in it.
+        const Source source{context, sourceText, disambiguation ? QByteArray(disambiguation) : QByteArray()};
+        const QString english = QString::fromUtf8(sourceText);
+        shown_.insert(translated.isEmpty() ? english : translated, source);
+        shown_.insert(english, source);
         return translated;
     }
     bool isEmpty() const override { return false; }
 
-    // The text `shown` in the language now installed, when it came from a translation.
-    std::optional<QString> Again(const QString& shown) const {
+    // Where the text `shown` came from, when it came from a translation.
+    std::optional<Source> SourceOf(const QString& shown) const {
         if (shown.isEmpty()) return std::nullopt;
         const auto it = shown_.constFind(shown);
         if (it == shown_.constEnd()) return std::nullopt;
-        const Source& s = it.value();
-        return QCoreApplication::translate(s.context.constData(), s.text.constData(),
-                                           s.disambiguation.isEmpty() ? nullptr : s.disambiguation.constData());
+        return it.value(); // a copy: translating again changes the table
     }
 
 private:
@@ -70,47 +70,77 @@ RecordingTranslator& Recorder() {
     return *recorder;
 }
 
+QString Translate(const Source& s) {
+    return QCoreApplication::translate(s.context.constData(), s.text.constData(),
+                                       s.disambiguation.isEmpty() ? nullptr : s.disambiguation.constData());
+}
+
+// Translates one text of one control again. The control remembers where its text came
+// from and what it showed then (a dynamic property per text), so a text that several
+// sources translate alike (a box's title and a menu entry) goes back to its own source;
+// a text the code has changed since is looked up afresh.
 template <class Get, class Set>
-void Again(const RecordingTranslator& r, Get get, Set set) {
-    if (const auto text = r.Again(get())) set(*text);
+void Again(const RecordingTranslator& r, QObject* object, const char* key, Get get, Set set) {
+    const QString shown = get();
+    if (shown.isEmpty()) return;
+    const QByteArray property = QByteArray("kivTranslated_") + key;
+    const QStringList memo = object->property(property.constData()).toStringList();
+    std::optional<Source> source;
+    if (memo.size() == 4 && memo[3] == shown)
+        source = Source{memo[0].toUtf8(), memo[1].toUtf8(), memo[2].toUtf8()};
+    else
+        source = r.SourceOf(shown);
+    if (!source) return;
+    const QString text = Translate(*source);
+    if (text != shown) set(text);
+    object->setProperty(property.constData(),
+                        QStringList{QString::fromUtf8(source->context), QString::fromUtf8(source->text),
+                                    QString::fromUtf8(source->disambiguation), text});
 }
 
 void TranslateObject(const RecordingTranslator& r, QObject* object, const QWidget* mainWindow) {
     if (auto* w = qobject_cast<QWidget*>(object)) {
-        Again(r, [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); });
-        Again(r, [w] { return w->accessibleName(); }, [w](const QString& t) { w->setAccessibleName(t); });
-        Again(r, [w] { return w->accessibleDescription(); }, [w](const QString& t) { w->setAccessibleDescription(t); });
+        Again(r, w, "toolTip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); });
+        Again(r, w, "accessibleName", [w] { return w->accessibleName(); }, [w](const QString& t) { w->setAccessibleName(t); });
+        Again(r, w, "accessibleDescription", [w] { return w->accessibleDescription(); }, [w](const QString& t) { w->setAccessibleDescription(t); });
         // The main window's caption is the project's name; its own view translates it.
         if (w->isWindow() && w != mainWindow)
-            Again(r, [w] { return w->windowTitle(); }, [w](const QString& t) { w->setWindowTitle(t); });
+            Again(r, w, "windowTitle", [w] { return w->windowTitle(); }, [w](const QString& t) { w->setWindowTitle(t); });
     }
     if (auto* box = qobject_cast<QGroupBox*>(object))
-        Again(r, [box] { return box->title(); }, [box](const QString& t) { box->setTitle(t); });
+        Again(r, box, "title", [box] { return box->title(); }, [box](const QString& t) { box->setTitle(t); });
     else if (auto* button = qobject_cast<QAbstractButton*>(object))
-        Again(r, [button] { return button->text(); }, [button](const QString& t) { button->setText(t); });
+        Again(r, button, "text", [button] { return button->text(); }, [button](const QString& t) { button->setText(t); });
     else if (auto* label = qobject_cast<QLabel*>(object))
-        Again(r, [label] { return label->text(); }, [label](const QString& t) { label->setText(t); });
+        Again(r, label, "text", [label] { return label->text(); }, [label](const QString& t) { label->setText(t); });
     else if (auto* edit = qobject_cast<QLineEdit*>(object))
         // What is typed is the user's; only the grey prompt is the program's.
-        Again(r, [edit] { return edit->placeholderText(); }, [edit](const QString& t) { edit->setPlaceholderText(t); });
+        Again(r, edit, "placeholder", [edit] { return edit->placeholderText(); }, [edit](const QString& t) { edit->setPlaceholderText(t); });
     else if (auto* combo = qobject_cast<QComboBox*>(object)) {
-        Again(r, [combo] { return combo->placeholderText(); }, [combo](const QString& t) { combo->setPlaceholderText(t); });
+        Again(r, combo, "placeholder", [combo] { return combo->placeholderText(); }, [combo](const QString& t) { combo->setPlaceholderText(t); });
         for (int i = 0; i < combo->count(); ++i)
-            Again(r, [combo, i] { return combo->itemText(i); }, [combo, i](const QString& t) { combo->setItemText(i, t); });
+            Again(r, combo, QByteArray("item" + QByteArray::number(i)).constData(), [combo, i] { return combo->itemText(i); }, [combo, i](const QString& t) { combo->setItemText(i, t); });
     } else if (auto* grid = qobject_cast<QTableWidget*>(object)) {
         for (int row = 0; row < grid->rowCount(); ++row)
             for (int column = 0; column < grid->columnCount(); ++column)
                 if (QTableWidgetItem* item = grid->item(row, column))
-                    Again(r, [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
+                    Again(r, grid, QByteArray("cell" + QByteArray::number(row) + "_" + QByteArray::number(column)).constData(),
+                          [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
         for (int column = 0; column < grid->columnCount(); ++column)
             if (QTableWidgetItem* item = grid->horizontalHeaderItem(column))
-                Again(r, [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
+                Again(r, grid, QByteArray("column" + QByteArray::number(column)).constData(), [item] { return item->text(); },
+                      [item](const QString& t) { item->setText(t); });
         for (int row = 0; row < grid->rowCount(); ++row)
             if (QTableWidgetItem* item = grid->verticalHeaderItem(row))
-                Again(r, [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
+                Again(r, grid, QByteArray("row" + QByteArray::number(row)).constData(), [item] { return item->text(); },
+                      [item](const QString& t) { item->setText(t); });
     } else if (auto* action = qobject_cast<QAction*>(object)) {
-        Again(r, [action] { return action->text(); }, [action](const QString& t) { action->setText(t); });
-        Again(r, [action] { return action->toolTip(); }, [action](const QString& t) { action->setToolTip(t); });
+        // An action's tip follows its text unless one was set of its own.
+        const bool ownTip = action->toolTip() != QString(action->text()).remove('&');
+        Again(r, action, "text", [action] { return action->text(); }, [action](const QString& t) { action->setText(t); });
+        if (ownTip)
+            Again(r, action, "toolTip", [action] { return action->toolTip(); },
+                  [action](const QString& t) { action->setToolTip(t); });
     }
 }
 
