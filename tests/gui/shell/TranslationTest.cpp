@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
@@ -165,6 +168,41 @@ private slots:
         QVERIFY2(differ.isEmpty(), qPrintable("\n" + differ.join("\n")));
         QCOMPARE(again, designed);
         QVERIFY(f.messages.empty());
+    }
+
+    // The help and the diagram pictures follow the language; a topic on view is shown
+    // again in the language just chosen. New names follow it too, names given stay.
+    void helpPicturesAndNewNamesFollowTheLanguage() {
+        WindowFixture f;
+        QDir().mkpath(f.path("help/ru"));
+        QDir().mkpath(f.path("ru"));
+        for (const char* file : {"russian.lng", "english.lng", "help/COM.txt", "help/ru/COM.txt", "Condiag1.bmp",
+                                 "ru/Condiag1.bmp"})
+            QVERIFY(QFile::copy(Shipped(file), f.path(file)));
+        f.click("Com_Help");
+        auto* help = f.find<QPlainTextEdit>("HelpText");
+        QVERIFY(help->toPlainText().startsWith("COM - SERIAL PORT"));
+        f.trigger("LanguageRussian");
+        QVERIFY(help->toPlainText().startsWith(QString::fromUtf8("COM-ПОРТ И ПРЯМОЙ РЕЖИМ")));
+        f.click("Button34");
+        const QImage shown = f.find<QLabel>("ConView")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage russian = QImage(Shipped("ru/Condiag1.bmp")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.pixelColor(60, 335), russian.pixelColor(60, 335)); // inside the matrix's name
+        QVERIFY(QImage(Shipped("Condiag1.bmp")).convertToFormat(QImage::Format_RGB32) != russian);
+
+        f.trigger("Name1"); // a stored turnout keeps its name; a new one is named in Russian
+        f.find<QLineEdit>("Project_name")->setText("P");
+        f.click("Name_OK");
+        f.find<QRadioButton>("chooseturn")->setChecked(true);
+        f.click("Button30");
+        QCOMPARE(f.find<QLineEdit>("ts_name")->text(), QString::fromUtf8("БлокСтрелок0"));
+        f.click("ts_ok");
+        f.trigger("LanguageEnglish");
+        QVERIFY(help->toPlainText().startsWith("COM - SERIAL PORT"));
+        f.click("Button30");
+        QCOMPARE(f.find<QLineEdit>("ts_name")->text(), QString("TurnoutBlock1"));
+        QCOMPARE(kiv::qt::FromCp1251(f.ctx().project.Turnouts[0].name), QString::fromUtf8("БлокСтрелок0"));
+        QVERIFY2(f.messages.empty(), f.messages.empty() ? "" : qPrintable(f.messages.front()));
     }
 };
 
