@@ -114,6 +114,10 @@
         <source>Function Info</source>
         <translation>О функции</translation>
     </message>
+    <message>
+        <source>Explain</source>
+        <translation>Объяснить</translation>
+    </message>
 </context>
 <context>
     <name>ComPortControls</name>
@@ -327,6 +331,131 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Name project &quot;%1&quot;</source>
+        <translation>Имя проекта «%1»</translation>
+    </message>
+    <message>
+        <source>Add feedback &quot;%1&quot;</source>
+        <translation>Добавить датчик «%1»</translation>
+    </message>
+    <message>
+        <source>Change feedback &quot;%1&quot;</source>
+        <translation>Изменить датчик «%1»</translation>
+    </message>
+    <message>
+        <source>Delete feedback &quot;%1&quot;</source>
+        <translation>Удалить датчик «%1»</translation>
+    </message>
+    <message>
+        <source>Add key &quot;%1&quot;</source>
+        <translation>Добавить кнопку «%1»</translation>
+    </message>
+    <message>
+        <source>Change key &quot;%1&quot;</source>
+        <translation>Изменить кнопку «%1»</translation>
+    </message>
+    <message>
+        <source>Delete key &quot;%1&quot;</source>
+        <translation>Удалить кнопку «%1»</translation>
+    </message>
+    <message>
+        <source>Add device &quot;%1&quot;</source>
+        <translation>Добавить устройство «%1»</translation>
+    </message>
+    <message>
+        <source>Change device &quot;%1&quot;</source>
+        <translation>Изменить устройство «%1»</translation>
+    </message>
+    <message>
+        <source>Delete device &quot;%1&quot;</source>
+        <translation>Удалить устройство «%1»</translation>
+    </message>
+    <message>
+        <source>Add block &quot;%1&quot;</source>
+        <translation>Добавить группу «%1»</translation>
+    </message>
+    <message>
+        <source>Change block &quot;%1&quot;</source>
+        <translation>Изменить группу «%1»</translation>
+    </message>
+    <message>
+        <source>Delete block &quot;%1&quot;</source>
+        <translation>Удалить группу «%1»</translation>
+    </message>
+    <message>
+        <source>Set function &quot;%1&quot;</source>
+        <translation>Задать функцию «%1»</translation>
+    </message>
+    <message>
+        <source>Clear function &quot;%1&quot;</source>
+        <translation>Очистить функцию «%1»</translation>
+    </message>
+    <message>
+        <source>Place tile</source>
+        <translation>Поставить плитку</translation>
+    </message>
+    <message>
+        <source>Erase tile</source>
+        <translation>Стереть плитку</translation>
+    </message>
+    <message>
+        <source>Change panel object &quot;%1&quot;</source>
+        <translation>Изменить объект пульта «%1»</translation>
+    </message>
+    <message>
+        <source>Change aspects</source>
+        <translation>Изменить показания</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainBox</name>
+    <message>
+        <source>Virtual Controller</source>
+        <translation>Виртуальный контроллер</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Объяснение</translation>
+    </message>
+    <message>
+        <source>Click to explain this function</source>
+        <translation>Щёлкните, чтобы объяснить эту функцию</translation>
+    </message>
+    <message>
+        <source>Panel simulation</source>
+        <translation>Симуляция пульта</translation>
     </message>
 </context>
 <context>
@@ -701,6 +830,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualControllerBox</name>
+    <message>
+        <source>Explain</source>
+        <translation>Объяснить</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 
 Usage: fill_ts.py TS_FILE TABLE_FILE
 The table holds one pair per line, "English<TAB>Russian"; an entry whose source is in the
-table and whose translation is unfinished gets the table's text. Entries the table does
+table and whose translation is unfinished (empty, or lupdate's guess) gets the table's text. Entries the table does
 not know stay unfinished (the translations test then names them)."""
 import html
 import re
@@ -28,8 +28,8 @@ def main() -> int:
             return m.group(0)
         return m.group(1) + '<translation>' + html.escape(table[source], quote=False) + '</translation>'
 
-    text = re.sub(r'(<source>(.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)<translation type="unfinished">\s*</translation>',
-                  fill, text, flags=re.S)
+    text = re.sub(r'(<source>([^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished">[^<]*</translation>',
+                  fill, text)
     open(ts_path, "w", encoding="utf-8").write(text)
     return 0
 

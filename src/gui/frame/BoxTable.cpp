@@ -31,6 +31,8 @@ constexpr std::array kBoxes{
     BoxSpec{"GroupBox1",            QT_TRANSLATE_NOOP("Boxes", "Upload"),                 224, 200, 425,  57,    false, false,     nullptr,           nullptr,       nullptr,             nullptr},
     // Added to the designed boxes: the simulated controller's own view.
     BoxSpec{"VirtualControllerBox", QT_TRANSLATE_NOOP("Boxes", "Virtual Controller"),     24,  16,  912,  392,   true,  true,      "VCBox_Close",     "VCHelp",      "VirtualController", nullptr},
+    // Why an output has its value, as the panel's simulation or the Virtual Controller computed it.
+    BoxSpec{"ExplainBox",           QT_TRANSLATE_NOOP("Boxes", "Explain"),                624, 296, 329,  209,   true,  true,      "ExplainClose",    "ExplainHelp", "Explain",           nullptr},
 };
 
 constexpr std::array kNested{

@@ -20,7 +20,17 @@ void WindowViews::SetCaption(const std::string& text) {
     // its modified-mark placeholder and drop it, so each one is doubled to stand as text.
     // The start's "No Project" is the program's text; any other caption is a name.
     const QString shown = text == kNoProjectName ? CoreText(text) : ShownText(text);
-    window_->setWindowTitle(QString(shown).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    caption_ = QString(shown).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    // The mark is the edit menu's to give once the command that renamed is done: a load
+    // names the project before it is taken as saved.
+    changed_ = false;
+    window_->setWindowTitle(caption_);
+}
+
+void WindowViews::ShowChanged(bool changed) {
+    if (changed == changed_) return;
+    changed_ = changed;
+    window_->setWindowTitle(changed ? QLatin1Char('*') + caption_ : caption_);
 }
 
 void WindowViews::SetHint(const std::string& text) {
