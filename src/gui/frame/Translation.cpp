@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,12 +33,16 @@ struct Source {
 class RecordingTranslator final : public QTranslator {
 public:
     std::unique_ptr<QTranslator> loaded; // none for English, the sources' language
+    // Qt's own texts (the file dialog's buttons, a field's context menu) in the same
+    // language, from the system's Qt translations where they are installed.
+    std::unique_ptr<QTranslator> qt;
     NameLanguage language = NameLanguage::English;
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
         if (!sourceText || !context) return {};
-        const QString translated = loaded ? loaded->translate(context, sourceText, disambiguation, n) : QString();
+        QString translated = loaded ? loaded->translate(context, sourceText, disambiguation, n) : QString();
+        if (translated.isEmpty() && qt) translated = qt->translate(context, sourceText, disambiguation, n);
         // Copied before the table changes: the caller's texts may live in it.
         const Source source{context, sourceText, disambiguation ? QByteArray(disambiguation) : QByteArray()};
         const QString english = QString::fromUtf8(sourceText);
@@ -151,9 +156,13 @@ void SetWindowLanguage(QWidget* window, NameLanguage language) {
     if (language != r.language) {
         r.language = language;
         r.loaded.reset();
+        r.qt.reset();
         if (language == NameLanguage::Russian) {
             auto russian = std::make_unique<QTranslator>();
             if (russian->load(QStringLiteral(":/translations/kiv_ru.qm"))) r.loaded = std::move(russian);
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                r.qt = std::move(qt);
         }
         // Re-installing tells every widget of the change (QEvent::LanguageChange).
         QCoreApplication::removeTranslator(&r);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QDir>
@@ -148,6 +149,9 @@ private slots:
         QVERIFY2(english.isEmpty(), qPrintable("English in the Russian window:\n" + english.join("\n")));
         // The walk saw the whole window, not an empty one.
         QVERIFY(texts.size() > 300);
+        // Qt's own texts (the file dialog) follow where the system has their translation.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Отмена"));
     }
 
     void backInEnglishEveryTextIsTheDesignedOneAgain() {
