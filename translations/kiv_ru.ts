@@ -569,6 +569,13 @@
     </message>
 </context>
 <context>
+    <name>LinkBoxes</name>
+    <message>
+        <source>The upload did not start: the project does not compile.</source>
+        <translation>Загрузка не начата: проект не компилируется.</translation>
+    </message>
+</context>
+<context>
     <name>LogView</name>
     <message>
         <source>Clear LOG</source>
@@ -736,6 +743,18 @@
     <message>
         <source>KIV Configurator Project</source>
         <translation>Проект KIV Configurator</translation>
+    </message>
+    <message>
+        <source>Replace &quot;%1&quot;? It holds another project.</source>
+        <translation>Заменить «%1»? В нём другой проект.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
     </message>
 </context>
 <context>

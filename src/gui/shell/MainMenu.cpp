@@ -44,7 +44,7 @@ const std::array<MenuSpec, 4>& Menus() {
           {"N1", "-", Kind::Separator},
           {"Open1", QT_TRANSLATE_NOOP("Menu", "Open")},
           {"Save1", QT_TRANSLATE_NOOP("Menu", "Save")},
-          {"SaveAs1", QT_TRANSLATE_NOOP("Menu", "Save As"), Kind::Disabled},
+          {"SaveAs1", QT_TRANSLATE_NOOP("Menu", "Save As")},
           {"N2", "-", Kind::Separator},
           {"Exit1", QT_TRANSLATE_NOOP("Menu", "Exit")}}},
         {"Objects1", QT_TRANSLATE_NOOP("Menu", "Objects"),
@@ -105,7 +105,8 @@ struct Shortcut {
 // the floating boxes' windows too.
 constexpr std::array kShortcuts{
     Shortcut{"NewProject1", Qt::CTRL | Qt::Key_N}, Shortcut{"Open1", Qt::CTRL | Qt::Key_O},
-    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
+    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"SaveAs1", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
     Shortcut{"Compile1", Qt::Key_F9},              Shortcut{"Upload1", Qt::CTRL | Qt::Key_U},
     Shortcut{"Help", Qt::Key_F1},
 };

@@ -53,6 +53,9 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     ctx_->openDialog = [this](const char* name, const QString& filter, const QString& folder) {
         return RunFileOpenDialog(this, name, filter, folder);
     };
+    ctx_->saveDialog = [this](const char* name, const QString& filter, const QString& proposed) {
+        return RunFileSaveDialog(this, name, filter, proposed);
+    };
     // Every window starts in English, the language of the texts in the code, and names
     // new objects so until a language file says otherwise.
     SetWindowLanguage(nullptr, NameLanguage::English);

@@ -115,7 +115,7 @@ void MeetTheMessages(WindowFixture& f) {
     f.dialogAnswers = {f.path("missing.lng")};
     f.trigger("LanguageOther");
     f.click("Button34"); // the diagram pictures are not in the working folder
-    f.find<QLineEdit>("Project_name")->setText(QString::fromUtf8("Станция"));
+    f.find<QLineEdit>("Project_name")->setText(QString::fromUtf8("Вокзал"));
     f.click("Name_OK");
     f.trigger("NewProject1"); // the changed project: the save question
 }
@@ -133,6 +133,8 @@ private slots:
         // A new project in Russian: its timers are named in Russian (the start's project
         // keeps the names it was given in English).
         f.trigger("NewProject1");
+        f.find<QLineEdit>("Project_name")->setText(QString::fromUtf8("Станция"));
+        f.click("Name_OK");
         ShowEveryBox(f);
         f.window().findChild<QAction*>("VirtualController1")->setEnabled(true);
         Texts texts = ShownTexts(f.window());
