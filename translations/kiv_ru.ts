@@ -306,6 +306,10 @@
         <source>Controls:</source>
         <translation>Управляет:</translation>
     </message>
+    <message>
+        <source>Feedback address/bit combination already in use! (%1)</source>
+        <translation>Такие адрес и бит датчика уже заняты! (%1)</translation>
+    </message>
 </context>
 <context>
     <name>DecoderRows</name>

@@ -201,6 +201,7 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Error! Key Bit/Byte combination already used!"),
     QT_TRANSLATE_NOOP("Core", "Enter feedback name!"),
     QT_TRANSLATE_NOOP("Core", "Too many Feedback adresses!"),
+    QT_TRANSLATE_NOOP("Core", "Feedback address/bit combination already in use! (%1)"),
     QT_TRANSLATE_NOOP("Core", "No free feedback slot!"),
     QT_TRANSLATE_NOOP("Core", "No free DCC device slot!"),
     QT_TRANSLATE_NOOP("Core", "Not enough free indicator LEDs!"),

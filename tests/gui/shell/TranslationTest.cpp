@@ -176,6 +176,21 @@ private slots:
         QVERIFY(f.messages.empty());
     }
 
+    // Every shipped help topic and picture has its Russian form, in Russian letters.
+    void everyShippedTopicAndPictureHasItsRussianForm() {
+        const QDir help(Shipped("help"));
+        const QStringList topics = help.entryList({"*.txt"}, QDir::Files);
+        QVERIFY(topics.size() >= 19);
+        for (const QString& topic : topics) {
+            QFile russian(help.filePath("ru/" + topic));
+            QVERIFY2(russian.open(QIODevice::ReadOnly), qPrintable("no help/ru/" + topic));
+            const QString text = kiv::qt::FromCp1251(russian.readAll().toStdString());
+            QVERIFY2(text.count(QRegularExpression("[А-Яа-я]")) > text.count(kLatin), qPrintable(topic));
+        }
+        for (const char* picture : {"ru/Condiag1.bmp", "ru/Condiag2.bmp"})
+            QVERIFY2(!QImage(Shipped(picture)).isNull(), picture);
+    }
+
     // The help and the diagram pictures follow the language; a topic on view is shown
     // again in the language just chosen. New names follow it too, names given stay.
     void helpPicturesAndNewNamesFollowTheLanguage() {
