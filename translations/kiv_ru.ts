@@ -482,6 +482,17 @@
     </message>
 </context>
 <context>
+    <name>FramedBox</name>
+    <message>
+        <source>Scroll the box across</source>
+        <translation>Прокрутить окно вбок</translation>
+    </message>
+    <message>
+        <source>Scroll the box up or down</source>
+        <translation>Прокрутить окно вверх или вниз</translation>
+    </message>
+</context>
+<context>
     <name>FunctionsListBox</name>
     <message>
         <source>Contents:</source>
@@ -584,6 +595,21 @@
     <message>
         <source>Clear LOG</source>
         <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Drag to make the log higher or lower</source>
+        <translation>Потяните, чтобы сделать журнал выше или ниже</translation>
+    </message>
+    <message>
+        <source>Log height</source>
+        <translation>Высота журнала</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Recent Projects</source>
+        <translation>Последние проекты</translation>
     </message>
 </context>
 <context>
@@ -804,6 +830,14 @@
     <message>
         <source>Clear</source>
         <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Operator %1</source>
+        <translation>Операция %1</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>Вход %1</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,23 @@ RecordingTranslator& Recorder() {
     return *recorder;
 }
 
+// A menu text as it reads: the menus mark their own letters (by the program's rule, again
+// after every change of a caption), so the marks are no part of a translation. "&&"
+// stands for "&".
+QString WithoutMarks(const QString& menuText) {
+    QString plain;
+    for (qsizetype i = 0; i < menuText.size(); ++i) {
+        if (menuText[i] == QLatin1Char('&') && i + 1 < menuText.size()) ++i;
+        plain += menuText[i];
+    }
+    return plain;
+}
+
+// The tip Qt derives from an action's text: no marks and no "...".
+QString DerivedTip(const QString& menuText) {
+    return WithoutMarks(menuText).remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
+}
+
 QString Translate(const Source& s) {
     return QCoreApplication::translate(s.context.constData(), s.text.constData(),
                                        s.disambiguation.isEmpty() ? nullptr : s.disambiguation.constData());
@@ -141,8 +158,9 @@ void TranslateObject(const RecordingTranslator& r, QObject* object, const QWidge
                       [item](const QString& t) { item->setText(t); });
     } else if (auto* action = qobject_cast<QAction*>(object)) {
         // An action's tip follows its text unless one was set of its own.
-        const bool ownTip = action->toolTip() != QString(action->text()).remove('&');
-        Again(r, action, "text", [action] { return action->text(); }, [action](const QString& t) { action->setText(t); });
+        const bool ownTip = action->toolTip() != DerivedTip(action->text());
+        Again(r, action, "text", [action] { return WithoutMarks(action->text()); },
+              [action](const QString& t) { action->setText(QString(t).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
         if (ownTip)
             Again(r, action, "toolTip", [action] { return action->toolTip(); },
                   [action](const QString& t) { action->setToolTip(t); });

@@ -29,6 +29,10 @@ constexpr int kRowHeight = 20;
 SetFunctionBox::SetFunctionBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), FunctionBox(box) {
     BuildControls();
     BuildRows();
+    NameRows();
+    // The rows' accessible names are composed with their numbers: named again in a new
+    // language.
+    ctx_.AfterNamesChanged.push_back([this] { NameRows(); });
     ShowRows();
     ctx_.views.Add(this);
 }
@@ -64,6 +68,14 @@ void SetFunctionBox::BuildRows() {
         label->setText(CoreText(std::string(kUnsetOperand)));
         connect(label, &ClickableLabel::clicked, this, [this, r] { OperandClicked(r); });
         OperandLabels[static_cast<std::size_t>(r)] = label;
+    }
+}
+
+void SetFunctionBox::NameRows() {
+    for (int r = 0; r < kEditorRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        OperatorButtons[i]->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operator %1").arg(r + 1));
+        OperandLabels[i]->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operand %1").arg(r + 1));
     }
 }
 

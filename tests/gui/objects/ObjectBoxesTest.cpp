@@ -157,6 +157,7 @@ private slots:
     // refused, naming it, and the box stays open.
     void feedbackNewOffersAFreeInputAndOkRefusesATakenOne() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("FBBox");
         auto* name = f.find<QLineEdit>("fb_name");

@@ -76,7 +76,8 @@ Texts ShownTexts(QMainWindow& window) {
         if (auto* edit = qobject_cast<QLineEdit*>(o)) Add(texts, o, "placeholder", edit->placeholderText());
         if (auto* action = qobject_cast<QAction*>(o)) {
             Add(texts, o, "text", action->text());
-            if (action->toolTip() != QString(action->text()).remove('&')) Add(texts, o, "toolTip", action->toolTip());
+            const QString derived = QString(action->text()).remove('&').remove("...").trimmed();
+            if (action->toolTip() != derived) Add(texts, o, "toolTip", action->toolTip());
         }
         if (auto* combo = qobject_cast<QComboBox*>(o)) {
             Add(texts, o, "placeholder", combo->placeholderText());
