@@ -89,4 +89,13 @@ LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path)
 
 LanguageTexts ReadLanguageFile(const std::string& path) { return LanguageFromBytes(ReadWholeFile(path), path); }
 
+NameLanguage LanguageOfFile(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name == "russian.lng" ? NameLanguage::Russian : NameLanguage::English;
+}
+
+
 } // namespace kiv

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/Texts.hpp"
+
 namespace kiv {
 
 inline constexpr int kLanguageLines = 102;
@@ -47,6 +49,10 @@ LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path)
 
 // The log line of that refusal; `lines` is the number of lines the file has.
 std::string LanguageTooShortText(const std::string& path, std::size_t lines);
+
+// The language of every text beyond a language file's lines that the file chooses:
+// Russian for a file named russian.lng (in any letter case, in any folder), else English.
+NameLanguage LanguageOfFile(const std::string& path);
 
 // The lines of a text file as this program reads its language and help files.
 std::vector<std::string> SplitTextLines(std::string_view bytes);

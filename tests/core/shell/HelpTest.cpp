@@ -68,5 +68,22 @@ TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     }
 }
 
+// Russian help lies in help/ru beside the English; a topic it lacks is shown in English.
+TEST_F(HelpFolder, RussianHelpFallsBackToEnglishWhereItHasNoTopic) {
+    fs::create_directories(dir_ / "help" / "ru");
+    Write("COM.txt", "Port box\n");
+    Write("Key.txt", "Key box\n");
+    Write("ru/COM.txt", "Russian port box\n");
+    EXPECT_EQ(ReadHelp(folder_, "COM", NameLanguage::Russian), (std::vector<std::string>{"Russian port box"}));
+    EXPECT_EQ(ReadHelp(folder_, "Key", NameLanguage::Russian), (std::vector<std::string>{"Key box"}));
+    EXPECT_EQ(ReadHelp(folder_, "COM", NameLanguage::English), (std::vector<std::string>{"Port box"}));
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::Russian, folder_), "Condiag1.bmp");
+    std::ofstream(dir_ / "Condiag1.bmp") << "x";
+    fs::create_directories(dir_ / "ru");
+    std::ofstream(dir_ / "ru" / "Condiag1.bmp") << "x";
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::Russian, folder_), "ru/Condiag1.bmp");
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::English, folder_), "Condiag1.bmp");
+}
+
 } // namespace
 } // namespace kiv

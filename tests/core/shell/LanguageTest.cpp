@@ -177,5 +177,19 @@ TEST(TextLines, SplitsAtLineFeeds) {
         EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << c.bytes;
 }
 
+// A language file chooses the language of the texts it has no line for by its name.
+TEST(LanguageOfFile, RussianLngGivesRussianAnyOtherEnglish) {
+    const std::pair<const char*, NameLanguage> cases[] = {
+        {"/home/u/KIV/russian.lng", NameLanguage::Russian},
+        {"Russian.LNG", NameLanguage::Russian},
+        {"C:\\KIV\\russian.lng", NameLanguage::Russian},
+        {"/home/u/KIV/english.lng", NameLanguage::English},
+        {"/home/u/my-russian.lng", NameLanguage::English},
+        {"/home/u/russian.lng.bak", NameLanguage::English},
+        {"", NameLanguage::English},
+    };
+    for (const auto& [path, language] : cases) EXPECT_EQ(LanguageOfFile(path), language) << path;
+}
+
 } // namespace
 } // namespace kiv

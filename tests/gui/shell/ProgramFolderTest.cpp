@@ -97,7 +97,7 @@ class ProgramFolderTest : public QObject {
         Write(elsewhere.filePath("settings.cfg"), "[SETTINGS]\r\nCOM=other\r\nLANG=\r\n[END]\r\n");
         Write(elsewhere.filePath("en.lng"), Numbered());
         f.dialogAnswers = {elsewhere.filePath("en.lng")};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QCOMPARE(Resolved(QDir::currentPath()), Resolved(elsewhere.path()));
 
         f.trigger("Help");
@@ -107,7 +107,7 @@ class ProgramFolderTest : public QObject {
         QVERIFY(f.messages.empty());
         QCOMPARE(f.find<QLabel>("ConView")->pixmap().toImage().pixelColor(2, 2), QColor(Qt::white));
 
-        f.trigger("Language1"); // the chooser opens where the program's files are
+        f.trigger("LanguageOther"); // the chooser opens where the program's files are
         QCOMPARE(Resolved(f.dialogFolders.back()), Resolved(f.dir()));
 
         f.closeWindow();
@@ -123,7 +123,7 @@ class ProgramFolderTest : public QObject {
         {
             WindowFixture first;
             first.dialogAnswers = {path};
-            first.trigger("Language1");
+            first.trigger("LanguageOther");
             QVERIFY(first.messages.empty());
             first.closeWindow();
             settings = ReadFile(first.path("settings.cfg"));
