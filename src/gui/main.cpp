@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     const QString project = kiv::gui::ProjectArgument(app.arguments());
     kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
+    // The program ends with its main window, whatever else is still on screen.
+    window.Closed = [] { QCoreApplication::quit(); };
     window.show();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();

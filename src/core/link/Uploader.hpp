@@ -16,7 +16,7 @@ class ComLink;
 // A reply of at least 10 bytes with "OK" at bytes 2 and 3.
 bool Acknowledged(const std::string& reply);
 
-enum class UploadResult { Done, CommunicationError, ImageUnreadable };
+enum class UploadResult { Done, CommunicationError, ImageUnreadable, Cancelled };
 
 class Uploader {
 public:
@@ -31,19 +31,17 @@ public:
     static constexpr int kProgressMax = 2 * kPages; // 160
 
     // Called with 0 when the progress bar appears, then with 1..160 after each
-    // acknowledged half page, so the window can repaint while the upload blocks it.
+    // acknowledged half page.
     using Progress = std::function<void(int value)>;
 
     explicit Uploader(ComLink& link) : link_(link) {}
 
-    // Uploads the image file at `path` (the caller hides the progress bar afterwards,
-    // whatever the outcome). An unreadable or short file ends it with a message box.
+    // Uploads the image file at `path` to its end, sleeping on the link's clock between
+    // the steps of an UploadRun (the caller hides the progress bar afterwards, whatever
+    // the outcome). An unreadable or short file ends it with a message box.
     UploadResult UploadImage(const std::string& path, const Progress& progress = {});
 
 private:
-    bool Exchange(const std::string& text);
-    bool SendHalf(std::uint16_t buffer, const std::string& bytes);
-
     ComLink& link_;
 };
 

@@ -127,4 +127,13 @@ SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
     }
 }
 
+bool AskYesNo(QWidget* parent, const QString& text) {
+    if (Questions()) return Questions()(text) == SaveAnswer::Yes;
+    QMessageBox box(QMessageBox::Question, "KIV Config", text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace kiv::gui

@@ -46,6 +46,10 @@ struct AppContext {
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
+    // Before Exit and the window's close: while link work runs (an upload), asks whether
+    // to cancel it and, on Yes, cancels it as its Cancel button does. True when the
+    // window may close.
+    std::function<bool()> MayEndLinkWork;
     // Opens a project file as File > Open does after its dialog (a file named on the
     // command line).
     std::function<void(const QString& path)> OpenProjectFile;
@@ -97,5 +101,8 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 using QuestionHandler = std::function<SaveAnswer(const QString& text)>;
 void SetQuestionHandler(QuestionHandler handler);
 SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text);
+// A question with Yes and No only (Escape and the close control answer No), through the
+// same handler, which tests answer; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
 
 } // namespace kiv::gui

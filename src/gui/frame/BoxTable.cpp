@@ -24,7 +24,7 @@ constexpr std::array kBoxes{
     BoxSpec{"FunctionsBox",         "Functions",              256, 104, 433,  369,   true,  false,     "FunBox_close",    "FnListHelp",  "FnList",            nullptr},
     BoxSpec{"FunctionBox",          "Set Function",           248, 88,  377,  345,   true,  true,      "fn_cancel",       "FunHelp",     "Function",          "Fn_set"},
     BoxSpec{"inputsbox",            "Choose input parameter", 328, 40,  265,  377,   true,  true,      "Button17",        "InputHelp",   "Parameter",         "Button16"},
-    BoxSpec{"ComPortBox",           "COM",                    368, 336, 241,  105,   true,  true,      "comclose",        "Com_Help",    "COM",               nullptr},
+    BoxSpec{"ComPortBox",           "COM",                    368, 336, 241,  127,   true,  true,      "comclose",        "Com_Help",    "COM",               nullptr},
     BoxSpec{"ConDiag",              "Connections",            112, 24,  529,  473,   true,  true,      "Button32",        "ConHelp",     "connections",       nullptr},
     BoxSpec{"NameBox",              "Project Name:",          352, 224, 217,  65,    false, false,     nullptr,           nullptr,       nullptr,             "Name_OK"},
     BoxSpec{"GroupBox1",            "Upload",                 224, 200, 425,  57,    false, false,     nullptr,           nullptr,       nullptr,             nullptr},

@@ -1,7 +1,9 @@
 #include "gui/link/ComPortControls.hpp"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +43,10 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
         const QString caption = QString("F%1").arg(n);
         c.functionButtons[n] = MakeButton(box, kFunctionButtons[n], caption, {92 + 18 * n, 80, 17, 17});
     }
+
+    c.LinkState = MakeLabel(box, "LinkState", QCoreApplication::translate("LinkBoxes", "Not connected"), {8, 104, 148, 13});
+    c.Disconnect = MakeButton(box, "Disconnect", QCoreApplication::translate("LinkBoxes", "Disconnect"), {160, 100, 73, 21});
+    c.Disconnect->setEnabled(false);
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -68,7 +69,10 @@ void TForm1::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The status line under the client area shows the state of the link.
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     layout()->activate(); // the client area has its designed size before the window is shown
 
     // The log first, so that boxes opened over it lie above it.
@@ -120,13 +124,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The window's own close control and File > Exit end the program the same way,
-    // after the question about unsaved changes.
-    if (!shutDown_ && !ctx_->MayDiscardProject()) {
+    // after the question about an upload still running and the one about unsaved changes.
+    if (!shutDown_ && ((ctx_->MayEndLinkWork && !ctx_->MayEndLinkWork()) || !ctx_->MayDiscardProject())) {
         event->ignore();
         return;
     }
     Shutdown();
     event->accept();
+    if (Closed) Closed();
 }
 
 void TForm1::DeleteBoxes() {

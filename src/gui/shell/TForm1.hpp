@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "core/link/LinkClock.hpp"
@@ -35,6 +36,9 @@ public:
 
     // Port closed, settings written; runs once, at the first close or at destruction.
     void Shutdown();
+    // Run once the window has closed; the program sets it to end the event loop, so that
+    // no floating box or pending work keeps the process alive without its window.
+    std::function<void()> Closed;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

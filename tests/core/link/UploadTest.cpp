@@ -82,6 +82,7 @@ TEST_F(UploadTest, AWholeUploadFillsProgramMemoryWithTheImage) {
     // Bytes beyond the first 5120 are never sent.
     const std::string path = WriteImage("whole.bin", Uploader::kImageSize + 100);
     ASSERT_TRUE(link.OpenPort("SIM"));
+    clock.Advance(ComLink::kOpenSettleMs);
     const std::int64_t sleptBefore = clock.SleptMs();
 
     EXPECT_EQ(Upload(path), UploadResult::Done);

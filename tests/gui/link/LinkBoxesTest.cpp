@@ -271,6 +271,7 @@ private slots:
         int shownSteps = 0;
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int) { shownSteps += box->isHidden() ? 0 : 1; });
         f.trigger("Upload1");
+        QTRY_VERIFY(!Link(f).Working());
 
         const auto& memory = Link(f).Simulator().ProgramMemory();
         QVERIFY(std::equal(memory.begin(), memory.end(), image.begin(),
@@ -285,6 +286,7 @@ private slots:
     void uploadWithoutAPortReportsAndHidesTheBox() {
         WindowFixture f;
         f.trigger("Upload1");
+        QTRY_VERIFY(!Link(f).Working());
         QCOMPARE(LastLine(f), QString("Communication Error!"));
         QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortUnavailableText())});
         QVERIFY(f.ctx().Box("GroupBox1")->isHidden());

@@ -174,8 +174,8 @@ private slots:
         const KeyAndLed pair = SteadyLedOfAKey(f.ctx().project);
         QVERIFY(pair.key >= 0);
         f.trigger("Compile1");
-        f.trigger("Upload1");
-        QVERIFY(Link(f).Simulator().Running());
+        f.trigger("Upload1"); // runs from the event loop, one frame per turn
+        QTRY_VERIFY(Link(f).Simulator().Running());
 
         f.trigger("VirtualController1");
         auto* view = f.find<ControllerView>("VirtualControllerView");
