@@ -80,8 +80,10 @@ void PanelBoxView::WireEvents() {
 }
 
 void PanelBoxView::DrawPanel() {
-    PaintPanel(panelView_->Picture(), palette_, kiv::DrawPanel(ctx_.project));
-    panelView_->update();
+    const PanelPicture tiles = kiv::DrawPanel(ctx_.project);
+    const QRegion changed = PaintChangedTiles(panelView_->Picture(), palette_, tiles, shownTiles_);
+    shownTiles_ = tiles;
+    if (!changed.isEmpty()) panelView_->update(changed);
 }
 
 void PanelBoxView::SimTimerTick() {

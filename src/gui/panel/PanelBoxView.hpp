@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <optional>
 
 #include "core/logic/Evaluation.hpp"
 #include "core/model/Views.hpp"
@@ -51,6 +52,8 @@ private:
     Simulation sim_;
     QImage palette_;
     PictureControl* panelView_ = nullptr;
+    // The tile codes the panel picture holds; none before the first drawing.
+    std::optional<PanelPicture> shownTiles_;
     PictureControl* objPalette_ = nullptr;
     PictureControl* exMouse_ = nullptr;
     QPushButton* simStart_ = nullptr;
