@@ -130,6 +130,7 @@ TEST(ComLinkDsrWait, BacksOffWithoutMissingTheHandshakeDeadline) {
         {"DSR at once", true, 0, 0, 1},
         {"DSR after 2 ms", true, 2, 2, 2 + ComLink::kDsrPollMaxMs},
         {"DSR after 120 ms", true, 120, 120, 120 + ComLink::kDsrPollMaxMs + 1},
+        {"DSR after 300 ms", true, 300, 300, 300 + ComLink::kDsrPollMaxMs + 1},
         {"DSR 1 ms before the deadline", true, ComLink::kHandshakeMs - 1, ComLink::kHandshakeMs - 1, late},
     };
     for (const Case& c : cases) {
