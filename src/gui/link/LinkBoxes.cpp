@@ -287,6 +287,7 @@ void LinkBoxes::UploadStep() {
         failed = false;
     });
     ShowProgress(upload_->Progress());
+    ShowLinkState();
     if (failed || upload_->Over()) {
         EndUpload();
         return;
