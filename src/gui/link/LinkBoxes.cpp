@@ -316,9 +316,12 @@ void LinkBoxes::CancelUpload() {
 bool LinkBoxes::MayEndLinkWork() {
     if (upload_) {
         if (!AskYesNo(ctx_.window, Tr("Cancel the upload and exit?"))) return false;
-        // Ended here and now: the window is about to go, and with it the event loop.
-        upload_->Cancel();
-        UploadStep();
+        // Ended here and now: the window is about to go, and with it the event loop. The
+        // upload went on while the question was open and may have ended meanwhile.
+        if (upload_) {
+            upload_->Cancel();
+            UploadStep();
+        }
     }
     if (pendingCommand_) {
         // It waited for the port to settle and has sent nothing yet.

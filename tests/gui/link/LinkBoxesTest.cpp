@@ -401,6 +401,24 @@ private slots:
         QCOMPARE(LastLine(f), QString("Upload cancelled: the controller holds no complete program"));
     }
 
+    // The upload goes on while the question is open; one that ends meanwhile leaves
+    // nothing to cancel, and Yes only closes the window.
+    void anUploadThatEndsDuringTheExitQuestionLeavesNothingToCancel() {
+        WindowFixture f(kSimSettings);
+        WriteImage(f);
+        f.trigger("Upload1");
+        RunUntilFrames(f, 5);
+        kiv::gui::SetQuestionHandler([&](const QString&) {
+            for (int turn = 0; turn < 100'000 && Link(f).Working(); ++turn) QCoreApplication::processEvents();
+            return kiv::SaveAnswer::Yes;
+        });
+        f.window().show();
+        QVERIFY(f.window().close());
+        QVERIFY(!Link(f).Working());
+        QCOMPARE(Link(f).Simulator().FrameCount(), 242);
+        QCOMPARE(LastLine(f), QString("Resetting target..."));
+    }
+
     // Connect talks to the port named in the field: it opens it first when another (or
     // none) is open, and a port that cannot be opened is reported there and then. The
     // state line and the status line say what the port is.
