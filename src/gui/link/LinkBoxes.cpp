@@ -1,6 +1,7 @@
 #include "gui/link/LinkBoxes.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -352,9 +353,16 @@ void LinkBoxes::EnableCommands(bool on) {
                                ramControls_.RAM_Refresh};
         for (QWidget* control : controls) disabled_.emplace_back(control, control->isEnabled());
         for (QPushButton* button : com_.functionButtons) disabled_.emplace_back(button, button->isEnabled());
+        QWidget* focused = QApplication::focusWidget();
         for (auto& [object, enabled] : disabled_) {
             if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(false);
             else static_cast<QWidget*>(object)->setEnabled(false);
+        }
+        // Disabling the focused button (Connect, say) moves the focus on; it comes back
+        // afterwards unless the user has put it elsewhere meanwhile.
+        if (focused && !focused->isEnabled()) {
+            focusBefore_ = focused;
+            focusMovedTo_ = QApplication::focusWidget();
         }
         return;
     }
@@ -363,6 +371,10 @@ void LinkBoxes::EnableCommands(bool on) {
         else static_cast<QWidget*>(object)->setEnabled(enabled);
     }
     disabled_.clear();
+    if (focusBefore_ && focusBefore_->isEnabled() && QApplication::focusWidget() == focusMovedTo_)
+        focusBefore_->setFocus();
+    focusBefore_ = nullptr;
+    focusMovedTo_ = nullptr;
 }
 
 void LinkBoxes::ShowLinkState() {

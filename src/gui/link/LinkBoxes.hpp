@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +117,9 @@ private:
     std::unique_ptr<ComLink::BusyScope> busy_;
     // The enabled state each disabled command had, given back when the work ends.
     std::vector<std::pair<QObject*, bool>> disabled_;
+    // Where the focus was when the work disabled it, and where it went then.
+    QPointer<QWidget> focusBefore_;
+    QPointer<QWidget> focusMovedTo_;
     // The grids' viewports the event filter watches, for comparison only.
     QWidget* outsViewport_ = nullptr;
     QWidget* dataViewport_ = nullptr;
