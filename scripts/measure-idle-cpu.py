@@ -6,8 +6,8 @@ Nothing on screen changes but what the program itself blinks, so the window shou
 next to nothing. The script needs an X display with a window manager (DISPLAY) and
 xdotool; it starts the program in a scratch working folder with the port SIM remembered
 and Station.kiv open, compiles Station with kivc, uploads it with Ctrl+U (about 25 s),
-opens Options > Virtual Controller and Project > Front Panel Editor with the mouse,
-presses Simulation, and then reads the process's CPU time (user + system) over the
+opens Options > Virtual Controller and Project > Front Panel Editor with the keyboard,
+presses Simulation with the mouse, and then reads the process's CPU time (user + system) over the
 measured span. The target is at most 0.1 %.
 
 usage: scripts/measure-idle-cpu.py [PROGRAM [KIVC]] [--seconds N] [--shot FILE]
@@ -25,17 +25,25 @@ import time
 TARGET = 0.001
 SHARE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "share")
 
-# Where the menus put their entries, from the window's top left corner (menu bar at the
-# designed font); the Simulation button in the panel box at its designed place.
-OPTIONS_MENU = (161, 8)
-VIRTUAL_CONTROLLER_ITEM = (207, 88)
-PROJECT_MENU = (111, 8)
-FRONT_PANEL_ITEM = (162, 174)
+# The menus are reached with the keyboard, counted from the last one (Help), so that a
+# menu added before them changes nothing: Options is the second from the end, Project the
+# third, and each command wanted is its menu's last entry. The Simulation button of the
+# panel box is clicked at its designed place, from the window's top left corner.
+OPTIONS_FROM_END = 2   # Options > Virtual Controller
+PROJECT_FROM_END = 3   # Project > Front Panel Editor
 SIMULATION_BUTTON = (115, 494)
 
 
 def xdotool(*args):
     return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, check=True).stdout
+
+
+def last_entry_of_menu(window, from_end):
+    """Alt puts the menu bar in reach with File chosen; Left goes round to the end."""
+    xdotool("key", "--window", window, "alt")
+    time.sleep(0.2)
+    xdotool("key", *(["Left"] * from_end), "Down", "Up", "Return")
+    time.sleep(0.5)
 
 
 def click(window, at):
@@ -94,10 +102,8 @@ def main():
             xdotool("key", "--window", window, "ctrl+u")
             print("uploading Station to SIM (about 25 s)...", flush=True)
             time.sleep(30)
-            click(window, OPTIONS_MENU)
-            click(window, VIRTUAL_CONTROLLER_ITEM)
-            click(window, PROJECT_MENU)
-            click(window, FRONT_PANEL_ITEM)
+            last_entry_of_menu(window, OPTIONS_FROM_END)
+            last_entry_of_menu(window, PROJECT_FROM_END)
             click(window, SIMULATION_BUTTON)
             time.sleep(2)  # let the first pictures settle
             before, start = thread_times(app.pid), time.monotonic()

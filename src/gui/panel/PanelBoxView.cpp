@@ -99,7 +99,10 @@ void PanelBoxView::DrawPanel() {
 void PanelBoxView::SimTimerTick() {
     if (!sim_.running) return;
     SimulationTick(ctx_.project, sim_, trace_.get());
-    ctx_.views.DrawPanel();
+    // Only the panel shows what a tick changed: a tick is no edit, so the other listeners
+    // of DrawPanel (the edit history, which would write the whole project out to compare
+    // it) need not look four times a second.
+    DrawPanel();
     ctx_.LogicStepped();
 }
 
