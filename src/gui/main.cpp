@@ -13,11 +13,12 @@ int main(int argc, char** argv) {
     app.setFont(kiv::gui::DesignedFont());
     // A relative project name means the folder the user started the program in.
     const QString project = kiv::gui::ProjectArgument(app.arguments());
-    kiv::gui::EnterWorkingFolder();
+    const auto startLines = kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
     // The program ends with its main window, whatever else is still on screen.
     window.Closed = [] { QCoreApplication::quit(); };
-    window.show();
+    kiv::gui::LogStartLines(window, startLines);
+    window.ShowAsRemembered();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();
 }

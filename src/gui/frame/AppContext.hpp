@@ -51,6 +51,9 @@ struct AppContext {
     // The folder the program started in (file-system bytes): the settings file, the help
     // texts, the diagram pictures and the language chooser's first folder are there.
     std::string ProgramFolder;
+    // The projects last opened or saved, full paths as the file system names them, the
+    // newest first (kept in window.cfg; File > Recent Projects offers them).
+    std::vector<std::string> RecentProjects;
     QMainWindow* window = nullptr;
     // Every wait of the controller link goes through this clock: real time in the
     // program, a clock that only moves when told in tests.
@@ -112,6 +115,16 @@ struct AppContext {
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
     std::function<QString(const char* dialogName, const QString& filter, const QString& folder)> openDialog;
 
+    // Runs a save dialog ("SaveProject") in the current folder proposing `proposed`; it asks
+    // before an existing file is chosen. Returns the chosen path, empty when cancelled;
+    // choosing a file makes its folder the current directory.
+    QString RunSaveDialog(const char* dialogName, const QString& filter, const QString& proposed);
+    // What RunSaveDialog asks; the window sets a real dialog, tests answer with a path.
+    std::function<QString(const char* dialogName, const QString& filter, const QString& proposed)> saveDialog;
+
+    // What Save asks before it replaces a file that holds another project (Yes/No).
+    kiv::MayReplace AskReplace();
+
     // Before Exit, the window's close, New and Open: asks "Save changes to ...?" when the
     // project changed, and saves on Yes. True when the command may go on: the project is
     // unchanged, No, or Yes and the save succeeded (a failed save shows its message).
@@ -140,8 +153,7 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 using QuestionHandler = std::function<SaveAnswer(const QString& text)>;
 void SetQuestionHandler(QuestionHandler handler);
 SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text);
-// A question with Yes and No only (Escape and the close control answer No), through the
-// same handler, which tests answer; true for Yes.
+// A Yes/No question through the same handler (a test's answer Yes is Yes, any other No).
 bool AskYesNo(QWidget* parent, const QString& text);
 
 } // namespace kiv::gui

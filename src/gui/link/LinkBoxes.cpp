@@ -17,8 +17,11 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <chrono>
 
 #include "core/link/Uploader.hpp"
+#include "core/logic/Compiler.hpp"
+#include "core/model/Cp1251.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/link/VirtualPort.hpp"
 #include "gui/link/PortComboBox.hpp"
@@ -269,7 +272,20 @@ void LinkBoxes::ShowProgress(std::optional<int> value) {
 void LinkBoxes::UploadImage(std::function<void(UploadResult)> finished) {
     if (Working()) return;
     ctx_.Guarded([&] {
-        upload_ = std::make_unique<UploadRun>(link_, ProjectFileName(ctx_.project.ProjectName, ".bin"));
+        // What goes to the board is the project on view, compiled now as Compile does:
+        // an image left on disk may be older, or another project's.
+        const auto monotonicMs = [] {
+            using namespace std::chrono;
+            return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
+        if (!CompileProject(ctx_.project, ctx_.log, monotonicMs)) {
+            ctx_.views.ShowMessage(qt::ToCp1251(QCoreApplication::translate(
+                "LinkBoxes", "The upload did not start: the project does not compile.")));
+            return;
+        }
+        const std::string image = ProjectFileName(ctx_.project.ProjectName, ".bin");
+        ctx_.log.AddLog("Uploading " + Cp1251(image), LogColour::Black);
+        upload_ = std::make_unique<UploadRun>(link_, image);
     });
     if (!upload_) return;
     uploadFinished_ = std::move(finished);
@@ -302,6 +318,7 @@ void LinkBoxes::EndUpload() {
     upload_.reset();
     ctx_.HideBox(uploadBox_);
     EndWork();
+    if (result == UploadResult::Done) ctx_.log.AddLog("Upload complete", LogColour::Green);
     if (auto finished = std::move(uploadFinished_)) {
         uploadFinished_ = nullptr;
         finished(result);

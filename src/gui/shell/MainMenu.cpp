@@ -9,12 +9,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <array>
 #include <functional>
 
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/BoxKeys.hpp"
 #include "gui/shell/MenuIcons.hpp"
+#include "gui/shell/Mnemonics.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -42,7 +45,7 @@ const std::array<MenuSpec, 4>& Menus() {
           {"N1", "-", Kind::Separator},
           {"Open1", "Open"},
           {"Save1", "Save"},
-          {"SaveAs1", "Save As", Kind::Disabled},
+          {"SaveAs1", "Save As"},
           {"N2", "-", Kind::Separator},
           {"Exit1", "Exit"}}},
         {"Objects1", "Objects",
@@ -103,7 +106,8 @@ struct Shortcut {
 // the floating boxes' windows too.
 constexpr std::array kShortcuts{
     Shortcut{"NewProject1", Qt::CTRL | Qt::Key_N}, Shortcut{"Open1", Qt::CTRL | Qt::Key_O},
-    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
+    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"SaveAs1", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
     Shortcut{"Compile1", Qt::Key_F9},              Shortcut{"Upload1", Qt::CTRL | Qt::Key_U},
     Shortcut{"Help", Qt::Key_F1},
 };
@@ -158,6 +162,26 @@ protected:
     }
 };
 
+// A lone Alt, pressed and released with nothing between, moves the focus to the menu bar
+// on every desktop, as it does where the platform's own style asks for it.
+class AltFocusesMenuBar final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// F10 opens the first menu, so the menus are reached from the keyboard.
+void OpenFirstMenu(QMenuBar* bar) {
+    for (QAction* action : bar->actions())
+        if (action->isVisible() && action->isEnabled() && action->menu()) {
+            bar->setActiveAction(action);
+            return;
+        }
+}
+
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {
     QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
     menu->setObjectName(name);
@@ -196,6 +220,15 @@ void BuildMainMenu(QMainWindow* window) {
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
     new MenuKeysFirst(window);
+    // The menus are reached from the keyboard: Alt and the underlined letter, a lone Alt,
+    // or F10. The letters follow the captions, whatever language they are in.
+    KeepMnemonics(bar);
+    auto* style = new AltFocusesMenuBar;
+    style->setParent(bar);
+    bar->setStyle(style);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    f10->setObjectName("MenuBarKey");
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { OpenFirstMenu(bar); });
 }
 
 void WireBoxMenuItems(AppContext& ctx) {

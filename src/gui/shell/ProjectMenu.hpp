@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "core/model/FileIO.hpp"
+
 class QGroupBox;
 class QLineEdit;
 
@@ -24,6 +26,7 @@ public:
     // the project is loaded; a file that cannot be read is shown as Open shows it.
     void OpenFile(const QString& path);
     void Save1Click();
+    void SaveAs1Click();
     void Exit1Click();
     void Compile1Click();
 
@@ -31,9 +34,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // Escape in the name field
 
 private:
+    // A project opened or saved becomes the newest of File > Recent Projects.
+    void RememberProject(const QString& path);
+
     AppContext& ctx_;
     QGroupBox* NameBox = nullptr;
     QLineEdit* Project_name = nullptr;
+    // File > New is waiting for the name box's OK.
+    bool newPending_ = false;
 };
+
+// The message box of a project that could not be opened: "Truncated.kiv, line 212:
+// Wrong record number (1)".
+QString OpenFailureText(const QString& fileName, const OpenFailure& failure);
 
 } // namespace kiv::gui

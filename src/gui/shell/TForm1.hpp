@@ -8,6 +8,7 @@
 
 #include "core/link/LinkClock.hpp"
 #include "core/model/MessageLog.hpp"
+#include "core/shell/WindowState.hpp"
 
 namespace kiv::gui {
 
@@ -34,26 +35,44 @@ public:
     QWidget* ClientArea() const { return centralWidget(); }
     BoxDocking& Docking() { return *docking_; }
 
-    // Port closed, settings written; runs once, at the first close or at destruction.
+    // Port closed, settings and window.cfg written; runs once, at the first close or at
+    // destruction.
     void Shutdown();
     // Run once the window has closed; the program sets it to end the event loop, so that
     // no floating box or pending work keeps the process alive without its window.
     std::function<void()> Closed;
 
+    // Shows the window where it was last (maximised if it was), when that place lies on
+    // a screen today, else centred on the primary screen; inside the screen's available
+    // area either way.
+    void ShowAsRemembered();
+    // Moves and shrinks the shown window just enough that, frame included, it lies in its
+    // screen's available area; a maximised window is left alone.
+    void KeepOnScreen();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A project file dropped on the window opens as File > Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildControls();
     void StartUp();
     void DeleteBoxes();
+    void FitDockedBoxes();
+    void SaveWindowState();
 
     std::unique_ptr<AppContext> ctx_;
     std::unique_ptr<WindowViews> views_;
     LogView* log_ = nullptr;
     BoxDocking* docking_ = nullptr;
     bool shutDown_ = false;
+    bool shown_ = false;
+    WindowState remembered_; // as window.cfg held it at start
 };
 
 } // namespace kiv::gui

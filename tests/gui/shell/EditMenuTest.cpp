@@ -10,6 +10,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "gui/objects/ObjectBoxHelpers.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 
 using namespace kiv::test;
@@ -31,7 +32,10 @@ void PressKeys(WindowFixture& f, QKeyCombination keys) {
     Settle();
 }
 
-QString ItemText(WindowFixture& f, const char* action) { return f.find<QAction>(action)->text(); }
+// The caption as the user reads it: the underlined letter's mark left out.
+QString ItemText(WindowFixture& f, const char* action) {
+    return kiv::gui::PlainCaption(f.find<QAction>(action)->text());
+}
 
 // A new key named `name` through the Key List and the key box.
 void AddKey(WindowFixture& f, const QString& name) {
@@ -176,13 +180,17 @@ private slots:
         f.trigger("NewProject1");
         QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
         Settle();
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // no New without the name box's OK
+        f.trigger("NewProject1");
+        QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Return);
+        Settle();
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
         QCOMPARE(ItemText(f, "Undo1"), QString("Undo"));
 
         AddKey(f, "K2");
         f.trigger("Save1");
         QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // Save keeps the history
-        f.dialogAnswers = {f.path("No Project.kiv")};
+        f.dialogAnswers = {f.path("NewProject.kiv")};
         f.trigger("Open1");
         Settle();
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());

@@ -21,12 +21,25 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         questionAnswers.erase(questionAnswers.begin());
         return answer;
     });
+    start();
+}
+
+void WindowFixture::start() {
     // Opening the remembered port would otherwise wait a real second, and an upload 24.
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
     ctx().openDialog = [this](const char* name, const QString&, const QString& folder) {
         dialogsOpened.push_back(QString::fromLatin1(name));
         dialogFolders.push_back(folder);
+        if (dialogAnswers.empty()) return QString();
+        const QString answer = dialogAnswers.front();
+        dialogAnswers.erase(dialogAnswers.begin());
+        return answer;
+    };
+    // A save dialog answers from the same list; it shows the proposed file.
+    ctx().saveDialog = [this](const char* name, const QString&, const QString& proposed) {
+        dialogsOpened.push_back(QString::fromLatin1(name));
+        dialogFolders.push_back(proposed);
         if (dialogAnswers.empty()) return QString();
         const QString answer = dialogAnswers.front();
         dialogAnswers.erase(dialogAnswers.begin());
@@ -43,6 +56,12 @@ WindowFixture::~WindowFixture() {
 
 void WindowFixture::closeWindow() {
     window_.reset();
+}
+
+void WindowFixture::restart() {
+    closeWindow();
+    QDir::setCurrent(dir_.path()); // the program starts in its working folder
+    start();
 }
 
 void WindowFixture::click(const char* buttonName) {
