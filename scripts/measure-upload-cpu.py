@@ -5,7 +5,7 @@ A pseudo-terminal has no modem lines, so every one of the upload's 241 exchanges
 out its whole 500 ms DSR handshake before it writes: the worst case for a wait that
 spins. The far end answers each 40-byte frame with an acknowledgement, so the upload
 runs to its end (about two and a half minutes). The figure printed is the CPU time of
-kivc (user + system) as a share of the upload's wall time; the target is at most 5 %.
+kivc (user + system) as a share of the upload's wall time; the target is at most 1 %.
 
 usage: scripts/measure-upload-cpu.py [KIVC]   (default build/kivc)
 exit:  0 within the target, 1 above it, 2 the upload itself failed
@@ -20,7 +20,7 @@ import threading
 import time
 
 FRAME = 40
-TARGET = 0.05
+TARGET = 0.01
 
 
 def answer(master, stop):

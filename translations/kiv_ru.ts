@@ -589,6 +589,34 @@
         <source>The upload did not start: the project does not compile.</source>
         <translation>Загрузка не начата: проект не компилируется.</translation>
     </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключено</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Upload progress</source>
+        <translation>Ход загрузки</translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation>Подключено: %1</translation>
+    </message>
+    <message>
+        <source>%1 open, no reply</source>
+        <translation>%1 открыт, нет ответа</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel the upload and exit?</source>
+        <translation>Прервать загрузку и выйти?</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     const QString project = kiv::gui::ProjectArgument(app.arguments());
     const auto startLines = kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
+    // The program ends with its main window, whatever else is still on screen.
+    window.Closed = [] { QCoreApplication::quit(); };
     kiv::gui::LogStartLines(window, startLines);
     window.ShowAsRemembered();
     kiv::gui::OpenStartProject(window, project);

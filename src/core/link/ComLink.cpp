@@ -31,10 +31,25 @@ bool ComLink::OpenPort(const std::string& name) {
         port_ = std::move(device);
     }
     if (!ready && openError_.empty()) openError_ = "the port cannot be opened";
-    // The controller needs the line quiet for a while after the port appears; the wait
-    // is kept after a failure too, so opening always takes the same time.
-    clock_->SleepMs(kOpenSettleMs);
+    // The controller needs the line quiet for a while after the port appears. Nothing is
+    // sent before then, after a failure too, so a failing port behaves as it always did;
+    // but the window is not held up by a wait that only the first frame needs.
+    settledAtMs_ = clock_->NowMs() + kOpenSettleMs;
+    answered_ = false;
     return ready;
+}
+
+int ComLink::SettleLeftMs() {
+    if (!settledAtMs_) return 0;
+    const std::int64_t left = *settledAtMs_ - clock_->NowMs();
+    if (left > 0) return static_cast<int>(left);
+    settledAtMs_.reset();
+    return 0;
+}
+
+void ComLink::AwaitSettle() {
+    clock_->SleepMs(SettleLeftMs());
+    settledAtMs_.reset();
 }
 
 void ComLink::ClosePort() {
@@ -65,19 +80,23 @@ void ComLink::SwitchPort(const std::string& chosen) {
 void ComLink::AwaitDsr() {
     // A deadline of this exchange alone: nothing left over from an earlier exchange can
     // end this wait early. A status that cannot be read counts as DSR off. The line has
-    // no event for DSR that every platform offers, so it is looked at every few
-    // milliseconds, sleeping in between.
+    // no event for DSR that every platform offers, so it is looked at again and again,
+    // sleeping in between, a little longer each time (kDsrPollFirstMs to kDsrPollMaxMs);
+    // the last sleep is cut to the deadline, so the wait never runs past 500 ms.
     const std::int64_t deadline = clock_->NowMs() + kHandshakeMs;
+    int pause = kDsrPollFirstMs;
     for (;;) {
         if (port_ && port_->Dsr().value_or(false)) return;
         const std::int64_t left = deadline - clock_->NowMs();
         if (left <= 0) return;
-        clock_->SleepMs(static_cast<int>(std::min<std::int64_t>(left, kDsrPollMs)));
+        clock_->SleepMs(static_cast<int>(std::min<std::int64_t>(left, pause)));
+        pause = std::min(2 * pause, kDsrPollMaxMs);
     }
 }
 
 void ComLink::SendFrame(std::string_view text) {
     BusyScope busy(*this);
+    AwaitSettle();
     const std::string frame = BuildFrame(text);
     const bool traced = !QuietNextFrame;
     if (traced) log_.AddLog("WR:" + HexBytes(frame), LogColour::Black);
@@ -89,6 +108,7 @@ void ComLink::SendFrame(std::string_view text) {
     // fails like one on a vanished device.
     if (!port_ || !port_->Write(frame)) views_.ShowMessage(PortUnavailableText());
     lastReply_ = ReadFrame();
+    answered_ = port_ && !lastReply_.empty();
     if (traced && !lastReply_.empty()) log_.AddLog("(" + lastReply_ + ")", LogColour::Black);
     if (port_) port_->SetDtr(false);
     QuietNextFrame = false;

@@ -3,7 +3,9 @@
 // read, DTR dropped), traced in the message log.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,12 @@ class ComLink {
 public:
     static constexpr int kOpenSettleMs = 1000;
     static constexpr int kHandshakeMs = 500;
-    // How long the DSR wait sleeps between two looks at the line: short next to the
-    // handshake, long enough that a controller which never answers costs no CPU.
-    static constexpr int kDsrPollMs = 1;
+    // How long the DSR wait sleeps between two looks at the line: 1 ms at first, so a
+    // ready controller costs the frame nothing, then twice as long after each look up
+    // to 10 ms, so a line without modem signals (a pseudo-terminal, an adapter without
+    // DSR) is looked at some sixty times per handshake instead of five hundred.
+    static constexpr int kDsrPollFirstMs = 1;
+    static constexpr int kDsrPollMaxMs = 10;
     static constexpr ReadTimeouts kReplyTimeouts{50, 40 * 1 + 50};
 
     // `portName` is the remembered port of the settings, kept up to date here.
@@ -30,10 +35,15 @@ public:
     ComLink(const ComLink&) = delete;
     ComLink& operator=(const ComLink&) = delete;
 
-    // Closes any open port, remembers `name`, opens and configures it, then lets the
-    // line settle for a second (also after a failure). True only when fully configured.
-    // A device that opened but refused its settings stays the open port.
+    // Closes any open port, remembers `name`, opens and configures it, and records when
+    // the line's second of settling ends (also after a failure): the first exchange
+    // waits out what is left of it, so opening itself returns at once. True only when
+    // fully configured. A device that opened but refused its settings stays the open port.
     bool OpenPort(const std::string& name);
+    // What is left of the settling after the latest OpenPort, in milliseconds; 0 once
+    // it has passed or an exchange has waited it out. Work run from the window waits
+    // this out on a timer before its first exchange, so that none is left to block.
+    int SettleLeftMs();
     void ClosePort();
     // The user chose `chosen` in the port list: the same with log lines and, on
     // failure, a message box.
@@ -49,6 +59,9 @@ public:
     bool QuietNextFrame = false;
 
     bool IsOpen() const { return port_ != nullptr; }
+    // True when the latest exchange on the open port brought a reply; false after
+    // opening, until one does.
+    bool Answered() const { return answered_; }
     // Why the latest OpenPort failed, as the device put it; empty after a success.
     const std::string& OpenError() const { return openError_; }
     // Logs in red which port the latest OpenPort failed on and why, "Port NAME: reason",
@@ -76,6 +89,7 @@ public:
     void SetClock(LinkClock& clock) { clock_ = &clock; }
 
 private:
+    void AwaitSettle();
     void AwaitDsr();
 
     MessageLog& log_;
@@ -87,6 +101,9 @@ private:
     std::string lastReply_;
     std::string openError_;
     int busy_ = 0;
+    bool answered_ = false;
+    // When the settling after the latest OpenPort ends; none once waited out.
+    std::optional<std::int64_t> settledAtMs_;
 };
 
 } // namespace kiv

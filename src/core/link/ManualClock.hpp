@@ -13,6 +13,10 @@ public:
 
     std::int64_t NowMs() override;
     void SleepMs(int ms) override;
+    int TimerMs(int ms) override {
+        SleepMs(ms);
+        return 0;
+    }
 
     void Advance(std::int64_t ms) { now_ += ms; }
     std::int64_t Peek() const { return now_; }  // the time without moving it

@@ -13,11 +13,12 @@
 namespace kiv {
 
 class ComLink;
+class UploadRun;
 
 // A reply of at least 10 bytes with "OK" at bytes 2 and 3.
 bool Acknowledged(const std::string& reply);
 
-enum class UploadResult { Done, CommunicationError, ImageUnreadable };
+enum class UploadResult { Done, CommunicationError, ImageUnreadable, Cancelled };
 
 class Uploader {
 public:
@@ -32,13 +33,14 @@ public:
     static constexpr int kProgressMax = 2 * kPages; // 160
 
     // Called with 0 when the progress bar appears, then with 1..160 after each
-    // acknowledged half page, so the window can repaint while the upload blocks it.
+    // acknowledged half page.
     using Progress = std::function<void(int value)>;
 
     explicit Uploader(ComLink& link) : link_(link) {}
 
-    // Uploads the image file at `path` (the caller hides the progress bar afterwards,
-    // whatever the outcome). An unreadable or short file ends it with a message box.
+    // Uploads the image file at `path` to its end, sleeping on the link's clock between
+    // the steps of an UploadRun (the caller hides the progress bar afterwards, whatever
+    // the outcome). An unreadable or short file ends it with a message box.
     UploadResult UploadImage(const std::string& path, const Progress& progress = {});
     // The same with the image already in memory (its first 5120 bytes; a shorter one ends
     // it as a short file does, with `shown` as the file's name in the message).
@@ -46,10 +48,7 @@ public:
                              const std::string& shown = {});
 
 private:
-    UploadResult Upload(const std::optional<std::string>& image, const std::string& shown,
-                        const Progress& progress);
-    bool Exchange(const std::string& text);
-    bool SendHalf(std::uint16_t buffer, const std::string& bytes);
+    UploadResult Run(UploadRun run, const Progress& progress);
 
     ComLink& link_;
 };

@@ -70,6 +70,10 @@ struct AppContext {
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
+    // Before Exit and the window's close: while link work runs (an upload), asks whether
+    // to cancel it and, on Yes, cancels it as its Cancel button does. True when the
+    // window may close.
+    std::function<bool()> MayEndLinkWork;
     // Whether the panel's simulation runs (set by the panel box): Undo and Redo wait.
     std::function<bool()> SimulationRunning;
     // Opens a project file as File > Open does after its dialog (a file named on the

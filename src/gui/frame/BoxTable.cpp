@@ -25,7 +25,7 @@ constexpr std::array kBoxes{
     BoxSpec{"FunctionsBox",         QT_TRANSLATE_NOOP("Boxes", "Functions"),              256, 104, 433,  369,   true,  false,     "FunBox_close",    "FnListHelp",  "FnList",            nullptr},
     BoxSpec{"FunctionBox",          QT_TRANSLATE_NOOP("Boxes", "Set Function"),           248, 88,  377,  345,   true,  true,      "fn_cancel",       "FunHelp",     "Function",          "Fn_set"},
     BoxSpec{"inputsbox",            QT_TRANSLATE_NOOP("Boxes", "Choose input parameter"), 328, 40,  265,  377,   true,  true,      "Button17",        "InputHelp",   "Parameter",         "Button16"},
-    BoxSpec{"ComPortBox",           QT_TRANSLATE_NOOP("Boxes", "COM"),                    368, 336, 241,  105,   true,  true,      "comclose",        "Com_Help",    "COM",               nullptr},
+    BoxSpec{"ComPortBox",           QT_TRANSLATE_NOOP("Boxes", "COM"),                    368, 336, 241,  127,   true,  true,      "comclose",        "Com_Help",    "COM",               nullptr},
     BoxSpec{"ConDiag",              QT_TRANSLATE_NOOP("Boxes", "Connections"),            112, 24,  529,  473,   true,  true,      "Button32",        "ConHelp",     "connections",       nullptr},
     BoxSpec{"NameBox",              QT_TRANSLATE_NOOP("Boxes", "Project Name:"),          352, 224, 217,  65,    false, false,     "Name_close",      nullptr,       nullptr,             "Name_OK"},
     BoxSpec{"GroupBox1",            QT_TRANSLATE_NOOP("Boxes", "Upload"),                 224, 200, 425,  57,    false, false,     nullptr,           nullptr,       nullptr,             nullptr},

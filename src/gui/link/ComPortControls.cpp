@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -43,6 +45,10 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
         const QString caption = QString("F%1").arg(n);
         c.functionButtons[n] = MakeButton(box, kFunctionButtons[n], caption, {92 + 18 * n, 80, 17, 17});
     }
+
+    c.LinkState = MakeLabel(box, "LinkState", QCoreApplication::translate("LinkBoxes", "Not connected"), {8, 104, 148, 13});
+    c.Disconnect = MakeButton(box, "Disconnect", QCoreApplication::translate("LinkBoxes", "Disconnect"), {160, 100, 73, 21});
+    c.Disconnect->setEnabled(false);
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -88,13 +89,38 @@ ControllerView::ControllerView(QWidget* parent) : QWidget(parent) {
 
 void ControllerView::Show(const ControllerNames& names, const ControllerIo& io) {
     const bool renamed = texts_.isNull() || !(names == names_);
-    if (!renamed && io == io_) return;
+    io_ = io;
     if (renamed) {
         names_ = names;
         texts_ = QImage();
+        lit_ = LitLamps();
+        update();
+        return;
     }
-    io_ = io;
-    update();
+    // Only the lamps that went on or off are painted again: the program's timers change
+    // bytes every tick that no lamp shows (a free slot's outputs, the last slot's F6 and
+    // F7), and a still picture must cost nothing.
+    const LampStates lit = LitLamps();
+    const LampStates changed = lit ^ lit_;
+    lit_ = lit;
+    if (changed.none()) return;
+    for (std::size_t n = 0; n < changed.size(); ++n)
+        if (changed[n]) update(LampRect(CellOfLamp(static_cast<int>(n))));
+}
+
+// Lamps in painting order: the three grids of 64, then the devices' 256 outputs.
+ControllerView::Cell ControllerView::CellOfLamp(int n) {
+    if (n < 3 * kLedSlots) {
+        constexpr Section grids[] = {Section::Feedback, Section::Keys, Section::Leds};
+        return Cell{grids[n / kLedSlots], n % kLedSlots};
+    }
+    return Cell{Section::Devices, n - 3 * kLedSlots};
+}
+
+ControllerView::LampStates ControllerView::LitLamps() const {
+    LampStates lit;
+    for (int n = 0; n < kLamps; ++n) lit[static_cast<std::size_t>(n)] = Lit(CellOfLamp(n));
+    return lit;
 }
 
 QRect ControllerView::LampRect(Cell cell) {
@@ -203,16 +229,12 @@ void ControllerView::PaintTexts() {
     PaintDeviceTexts(painter);
 }
 
-void ControllerView::PaintLamps(QPainter& painter) const {
+void ControllerView::PaintLamps(QPainter& painter, const QRect& area) const {
     painter.setPen(palette().windowText().color());
-    for (Section section : {Section::Feedback, Section::Keys, Section::Leds})
-        for (int index = 0; index < kLedSlots; ++index) {
-            const Cell cell{section, index};
-            PaintLamp(painter, LampRect(cell), Lit(cell), LitColour(section));
-        }
-    for (int index = 0; index < kDeviceSlots * kOutputsPerDevice; ++index) {
-        const Cell cell{Section::Devices, index};
-        PaintLamp(painter, LampRect(cell), Lit(cell), kOutputLit);
+    for (int n = 0; n < kLamps; ++n) {
+        const Cell cell = CellOfLamp(n);
+        const QRect lamp = LampRect(cell);
+        if (lamp.intersects(area)) PaintLamp(painter, lamp, lit_[static_cast<std::size_t>(n)], LitColour(cell.section));
     }
 }
 
@@ -239,11 +261,14 @@ bool ControllerView::event(QEvent* event) {
     return true;
 }
 
-void ControllerView::paintEvent(QPaintEvent*) {
+void ControllerView::paintEvent(QPaintEvent* event) {
     if (texts_.isNull() || texts_.deviceIndependentSize() != QSizeF(size())) PaintTexts();
     QPainter painter(this);
-    painter.drawImage(0, 0, texts_);
-    PaintLamps(painter);
+    // Only the part asked for: a lamp that changed asks for its own small square.
+    const QRect area = event->rect();
+    const qreal ratio = texts_.devicePixelRatio();
+    painter.drawImage(area, texts_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    PaintLamps(painter, area);
 }
 
 void ControllerView::mousePressEvent(QMouseEvent* event) {

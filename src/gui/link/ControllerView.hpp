@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <bitset>
 #include <functional>
 #include <optional>
 
@@ -28,7 +29,8 @@ public:
 
     explicit ControllerView(QWidget* parent);
 
-    // Shows `io` named by `names`; repaints only what changed.
+    // Shows `io` named by `names`; repaints only the lamps that went on or off, or
+    // everything after a change of names; nothing when nothing shown changed.
     void Show(const ControllerNames& names, const ControllerIo& io);
     const ControllerIo& Shown() const { return io_; }
 
@@ -58,12 +60,19 @@ private:
     void PaintTexts();
     void PaintGridTexts(QPainter& painter, Section section, const QString& title, const char* rowLabel) const;
     void PaintDeviceTexts(QPainter& painter) const;
-    void PaintLamps(QPainter& painter) const;
+    void PaintLamps(QPainter& painter, const QRect& area) const;
+    // Whether a cell's lamp is lit for the names and outputs held; a free device slot's
+    // outputs never are.
     bool Lit(Cell cell) const;
+    static constexpr int kLamps = 3 * kLedSlots + kDeviceSlots * kOutputsPerDevice;
+    using LampStates = std::bitset<kLamps>;
+    static Cell CellOfLamp(int n);
+    LampStates LitLamps() const;
     void Hover(std::optional<Cell> cell);
 
     ControllerNames names_;
     ControllerIo io_;
+    LampStates lit_; // as last painted
     QImage texts_;
     std::optional<Cell> hoveredCell_;
 };

@@ -1,17 +1,20 @@
 #include "gui/link/LinkBoxes.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <chrono>
@@ -31,13 +34,27 @@
 namespace kiv::gui {
 namespace {
 
+// The bar leaves room for Cancel on its right and shows how far the upload is in percent.
 QProgressBar* BuildProgressBar(QGroupBox* box) {
-    auto* bar = Place(new QProgressBar(box), "ProgressBar1", QRect(8, 24, 409, 17));
+    auto* bar = Place(new QProgressBar(box), "ProgressBar1", QRect(8, 24, 329, 17));
     bar->setRange(0, Uploader::kProgressMax);
     bar->setValue(0);
-    bar->setTextVisible(false);
+    bar->setTextVisible(true);
+    bar->setFormat("%p%");
+    bar->setAccessibleName(QCoreApplication::translate("LinkBoxes", "Upload progress"));
     return bar;
 }
+
+// What the state line says; the port's name as the user typed or chose it.
+QString LinkStateText(const ComLink& link) {
+    if (!link.IsOpen()) return QCoreApplication::translate("LinkBoxes", "Not connected");
+    const QString name = qt::FromCp1251(link.PortName());
+    return link.Answered() ? QCoreApplication::translate("LinkBoxes", "Connected: %1").arg(name) : QCoreApplication::translate("LinkBoxes", "%1 open, no reply").arg(name);
+}
+
+// The menu commands an upload must not meet half way: each changes the project, its
+// image or the controller.
+constexpr const char* kWorkBlockedActions[] = {"NewProject1", "Open1", "Name1", "Compile1", "Upload1"};
 
 } // namespace
 
@@ -59,8 +76,17 @@ LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGro
       com_(BuildComPortControls(comBox)),
       ramControls_(BuildRamControls(ramBox)),
       uploadBox_(uploadBox),
-      progress_(BuildProgressBar(uploadBox)) {
+      progress_(BuildProgressBar(uploadBox)),
+      cancel_(MakeButton(uploadBox, "UploadCancel", QCoreApplication::translate("LinkBoxes", "Cancel"), QRect(345, 20, 73, 25))),
+      stepTimer_(new QTimer(this)) {
     setObjectName("LinkBoxes");
+    stepTimer_->setObjectName("LinkStepTimer");
+    stepTimer_->setSingleShot(true);
+    connect(stepTimer_, &QTimer::timeout, this, [this] { StepTimeout(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelUpload(); });
+    statusState_ = new QLabel(ctx_.window->statusBar());
+    statusState_->setObjectName("StatusLinkState");
+    ctx_.window->statusBar()->addPermanentWidget(statusState_);
     WireComPort();
     WireRam();
     if (auto* upload = ctx_.window->findChild<QAction*>("Upload1"))
@@ -68,16 +94,21 @@ LinkBoxes::LinkBoxes(AppContext& ctx, QGroupBox* comBox, QGroupBox* ramBox, QGro
     ctx_.OpenRememberedPort = [this] {
         link_.OpenPort(ctx_.PortName);
         if (PortChanged) PortChanged();
+        ShowLinkState();
     };
     ctx_.ClosePort = [this] {
         link_.ClosePort();
         if (PortChanged) PortChanged();
+        ShowLinkState();
     };
+    ctx_.MayEndLinkWork = [this] { return MayEndLinkWork(); };
+    ShowLinkState();
 }
 
 LinkBoxes::~LinkBoxes() {
     ctx_.OpenRememberedPort = nullptr;
     ctx_.ClosePort = nullptr;
+    ctx_.MayEndLinkWork = nullptr;
 }
 
 void LinkBoxes::WireComPort() {
@@ -85,15 +116,16 @@ void LinkBoxes::WireComPort() {
             [this](int index) { SwitchPort(com_.ComboBox2->itemText(index)); });
     com_.ComboBox2->OnEnter([this](const QString& name) { SwitchPort(name); });
 
-    connect(com_.Button20, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.Connect(); }); });
-    connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { ctx_.Guarded([this] { direct_.ResetTarget(); }); });
+    connect(com_.Button20, &QPushButton::clicked, this, [this] { Connect(); });
+    connect(com_.Disconnect, &QPushButton::clicked, this, [this] { Disconnect(); });
+    connect(com_.BitBtn1, &QPushButton::clicked, this, [this] { RunCommand([this] { direct_.ResetTarget(); }); });
     connect(com_.CheckBox1, &QCheckBox::clicked, this, [this] { SendMode(); });
     connect(com_.CheckBox2, &QCheckBox::clicked, this, [this] { SendMode(); });
     connect(com_.Edit1, &QLineEdit::textChanged, this,
             [this](const QString& text) { direct_.SetAddressText(qt::ToCp1251(text)); });
     for (int n = 0; n < DirectControl::kFunctions; ++n)
         connect(com_.functionButtons[n], &QPushButton::clicked, this,
-                [this, n] { ctx_.Guarded([this, n] { direct_.SendDirectFunction(n); }); });
+                [this, n] { RunCommand([this, n] { direct_.SendDirectFunction(n); }); });
 }
 
 void LinkBoxes::WireRam() {
@@ -142,29 +174,58 @@ bool LinkBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LinkBoxes::SwitchPort(const QString& chosen) {
+    if (Working()) return;
     ctx_.Guarded([&] { link_.SwitchPort(qt::ToCp1251(chosen)); });
     if (PortChanged) PortChanged();
+    ShowLinkState();
+}
+
+void LinkBoxes::Connect() {
+    if (Working()) return;
+    const QString typed = com_.ComboBox2->TypedPort();
+    if (!typed.trimmed().isEmpty() && (!link_.IsOpen() || qt::ToCp1251(typed) != link_.PortName())) {
+        SwitchPort(typed);
+        // The failure is already in the log and its box; "@N" to a dead port would only
+        // add a second box.
+        if (!link_.OpenError().empty()) return;
+    }
+    RunCommand([this] { direct_.Connect(); });
+}
+
+void LinkBoxes::Disconnect() {
+    if (Working() || !link_.IsOpen()) return;
+    ctx_.log.AddLog("Closing current port...", LogColour::Black);
+    link_.ClosePort();
+    if (PortChanged) PortChanged();
+    ShowLinkState();
 }
 
 void LinkBoxes::SendMode() {
-    ctx_.Guarded([this] { direct_.SendMode(com_.CheckBox1->isChecked(), com_.CheckBox2->isChecked()); });
+    RunCommand([this] { direct_.SendMode(com_.CheckBox1->isChecked(), com_.CheckBox2->isChecked()); });
 }
 
 void LinkBoxes::RefreshRam() {
-    ctx_.Guarded([this] { ram_.RefreshRam(); });
-    ShowRam(ramControls_, ram_);
+    RunCommand([this] {
+        ram_.RefreshRam();
+        ShowRam(ramControls_, ram_);
+    });
 }
 
 void LinkBoxes::RamTimerTick() {
-    // A tick that falls inside an exchange or one of its message boxes is skipped.
+    // A tick that falls inside an exchange or one of its message boxes is skipped, and
+    // so is one while the port settles: the next tick comes soon enough.
+    if (Working() || ctx_.linkClock->TimerMs(link_.SettleLeftMs()) > 0) return;
     bool refreshed = false;
     ctx_.Guarded([&] { refreshed = ram_.TimerTick(); });
     if (refreshed) ShowRam(ramControls_, ram_);
+    ShowLinkState();
 }
 
 void LinkBoxes::ToggleOutput(int row, int column) {
-    ctx_.Guarded([&] { ram_.ToggleOutput(column, row); });
-    ShowRam(ramControls_, ram_);
+    RunCommand([this, row, column] {
+        ram_.ToggleOutput(column, row);
+        ShowRam(ramControls_, ram_);
+    });
 }
 
 void LinkBoxes::ToggleSimulatorInput(int row, int column) {
@@ -172,22 +233,43 @@ void LinkBoxes::ToggleSimulatorInput(int row, int column) {
     kiv::ToggleSimulatorInput(link_, simulator_, column, row);
 }
 
-void LinkBoxes::ShowProgress(int value) {
-    if (value == 0) {
-        ctx_.ShowBox(uploadBox_, true);
-        progress_->setValue(0);
-        // The whole window, not just the box: the menu that started the upload has just
-        // closed, and without this its picture would stay on screen until the upload ends.
-        ctx_.window->repaint();
+void LinkBoxes::RunCommand(std::function<void()> command) {
+    if (Working()) return;
+    const int wait = ctx_.linkClock->TimerMs(link_.SettleLeftMs());
+    if (wait == 0) {
+        ctx_.Guarded(command);
+        ShowLinkState();
         return;
     }
-    // The upload blocks the event loop, so the bar is painted now rather than later.
-    progress_->setValue(value);
-    progress_->repaint();
+    pendingCommand_ = std::move(command);
+    BeginWork();
+    stepTimer_->start(wait);
 }
 
-void LinkBoxes::UploadImage() {
-    ctx_.Guarded([this] {
+void LinkBoxes::StepTimeout() {
+    if (upload_) {
+        UploadStep();
+        return;
+    }
+    if (!pendingCommand_) return;
+    const std::function<void()> command = std::move(pendingCommand_);
+    pendingCommand_ = nullptr;
+    ctx_.Guarded(command);
+    EndWork();
+}
+
+void LinkBoxes::ShowProgress(std::optional<int> value) {
+    if (!value) return;
+    if (uploadBox_->isHidden()) {
+        ctx_.ShowBox(uploadBox_, true);
+        cancel_->setFocus();
+    }
+    progress_->setValue(*value);
+}
+
+void LinkBoxes::UploadImage(std::function<void(UploadResult)> finished) {
+    if (Working()) return;
+    ctx_.Guarded([&] {
         // What goes to the board is the project on view, compiled now as Compile does:
         // an image left on disk may be older, or another project's.
         const auto monotonicMs = [] {
@@ -201,10 +283,121 @@ void LinkBoxes::UploadImage() {
         }
         const std::string image = ProjectFileName(ctx_.project.ProjectName, ".bin");
         ctx_.log.AddLog("Uploading " + Cp1251(image), LogColour::Black);
-        if (Uploader(link_).UploadImage(image, [this](int value) { ShowProgress(value); }) == UploadResult::Done)
-            ctx_.log.AddLog("Upload complete", LogColour::Green);
+        upload_ = std::make_unique<UploadRun>(link_, image);
     });
+    if (!upload_) return;
+    uploadFinished_ = std::move(finished);
+    progress_->setValue(0);
+    cancel_->setEnabled(true);
+    BeginWork();
+    // The first step at once: the log shows at once that the upload began.
+    UploadStep();
+}
+
+void LinkBoxes::UploadStep() {
+    int wait = 0;
+    bool failed = true;
+    ctx_.Guarded([&] {
+        wait = upload_->Step();
+        failed = false;
+    });
+    ShowProgress(upload_->Progress());
+    ShowLinkState();
+    if (failed || upload_->Over()) {
+        EndUpload();
+        return;
+    }
+    stepTimer_->start(ctx_.linkClock->TimerMs(wait));
+}
+
+void LinkBoxes::EndUpload() {
+    stepTimer_->stop();
+    const UploadResult result = upload_->Over() ? upload_->Result() : UploadResult::CommunicationError;
+    upload_.reset();
     ctx_.HideBox(uploadBox_);
+    EndWork();
+    if (result == UploadResult::Done) ctx_.log.AddLog("Upload complete", LogColour::Green);
+    if (auto finished = std::move(uploadFinished_)) {
+        uploadFinished_ = nullptr;
+        finished(result);
+    }
+}
+
+void LinkBoxes::CancelUpload() {
+    if (!upload_) return;
+    upload_->Cancel();
+    cancel_->setEnabled(false);
+}
+
+bool LinkBoxes::MayEndLinkWork() {
+    if (upload_) {
+        if (!AskYesNo(ctx_.window, QCoreApplication::translate("LinkBoxes", "Cancel the upload and exit?"))) return false;
+        // Ended here and now: the window is about to go, and with it the event loop. The
+        // upload went on while the question was open and may have ended meanwhile.
+        if (upload_) {
+            upload_->Cancel();
+            UploadStep();
+        }
+    }
+    if (pendingCommand_) {
+        // It waited for the port to settle and has sent nothing yet.
+        pendingCommand_ = nullptr;
+        stepTimer_->stop();
+        EndWork();
+    }
+    return true;
+}
+
+void LinkBoxes::BeginWork() {
+    if (!busy_) busy_ = std::make_unique<ComLink::BusyScope>(link_);
+    EnableCommands(false);
+}
+
+void LinkBoxes::EndWork() {
+    busy_.reset();
+    EnableCommands(true);
+    ShowLinkState();
+}
+
+void LinkBoxes::EnableCommands(bool on) {
+    if (!on) {
+        if (!disabled_.empty()) return;
+        for (const char* name : kWorkBlockedActions)
+            if (auto* action = ctx_.window->findChild<QAction*>(name)) disabled_.emplace_back(action, action->isEnabled());
+        QWidget* controls[] = {com_.ComboBox2, com_.Button20, com_.Disconnect, com_.CheckBox1, com_.BitBtn1,
+                               ramControls_.RAM_Refresh};
+        for (QWidget* control : controls) disabled_.emplace_back(control, control->isEnabled());
+        for (QPushButton* button : com_.functionButtons) disabled_.emplace_back(button, button->isEnabled());
+        QWidget* focused = QApplication::focusWidget();
+        for (auto& [object, enabled] : disabled_) {
+            if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(false);
+            else static_cast<QWidget*>(object)->setEnabled(false);
+        }
+        // Disabling the focused button (Connect, say) moves the focus on; it comes back
+        // afterwards unless the user has put it elsewhere meanwhile.
+        if (focused && !focused->isEnabled()) {
+            focusBefore_ = focused;
+            focusMovedTo_ = QApplication::focusWidget();
+        }
+        return;
+    }
+    for (auto& [object, enabled] : disabled_) {
+        if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
+        else static_cast<QWidget*>(object)->setEnabled(enabled);
+    }
+    disabled_.clear();
+    if (focusBefore_ && focusBefore_->isEnabled() && QApplication::focusWidget() == focusMovedTo_)
+        focusBefore_->setFocus();
+    focusBefore_ = nullptr;
+    focusMovedTo_ = nullptr;
+}
+
+void LinkBoxes::ShowLinkState() {
+    const QString text = LinkStateText(link_);
+    if (com_.LinkState->text() != text) com_.LinkState->setText(text);
+    if (statusState_->text() != text) statusState_->setText(text);
+    // The button's state is given back when the work ends, not changed during it.
+    if (disabled_.empty()) com_.Disconnect->setEnabled(link_.IsOpen());
 }
 
 } // namespace kiv::gui

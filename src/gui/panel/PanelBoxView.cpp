@@ -90,14 +90,19 @@ void PanelBoxView::WireEvents() {
 }
 
 void PanelBoxView::DrawPanel() {
-    PaintPanel(panelView_->Picture(), palette_, kiv::DrawPanel(ctx_.project));
-    panelView_->update();
+    const PanelPicture tiles = kiv::DrawPanel(ctx_.project);
+    const QRegion changed = PaintChangedTiles(panelView_->Picture(), palette_, tiles, shownTiles_);
+    shownTiles_ = tiles;
+    if (!changed.isEmpty()) panelView_->update(changed);
 }
 
 void PanelBoxView::SimTimerTick() {
     if (!sim_.running) return;
     SimulationTick(ctx_.project, sim_, trace_.get());
-    ctx_.views.DrawPanel();
+    // Only the panel shows what a tick changed: a tick is no edit, so the other listeners
+    // of DrawPanel (the edit history, which would write the whole project out to compare
+    // it) need not look four times a second.
+    DrawPanel();
     ctx_.LogicStepped();
 }
 

@@ -60,6 +60,8 @@ private:
     std::unique_ptr<EvaluationTrace> trace_ = std::make_unique<EvaluationTrace>();
     QImage palette_;
     PictureControl* panelView_ = nullptr;
+    // The tile codes the panel picture holds; none before the first drawing.
+    std::optional<PanelPicture> shownTiles_;
     PictureControl* objPalette_ = nullptr;
     PictureControl* exMouse_ = nullptr;
     QPushButton* simStart_ = nullptr;

@@ -31,12 +31,23 @@ QImage NewPanelPicture() {
 }
 
 void PaintPanel(QImage& picture, const QImage& palette, const PanelPicture& tiles) {
+    PaintChangedTiles(picture, palette, tiles, std::nullopt);
+}
+
+QRegion PaintChangedTiles(QImage& picture, const QImage& palette, const PanelPicture& tiles,
+                          const std::optional<PanelPicture>& shown) {
+    QRegion changed;
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source); // tiles are opaque
     for (int x = 0; x < kPanelCols; ++x)
-        for (int y = 0; y < kPanelRows; ++y)
-            painter.drawImage(QPoint(x * kTile, y * kTile), palette,
-                              QRect(tiles[x * kPanelRows + y] * kTile, 0, kTile, kTile));
+        for (int y = 0; y < kPanelRows; ++y) {
+            const int cell = x * kPanelRows + y;
+            if (shown && (*shown)[cell] == tiles[cell]) continue;
+            const QRect place(x * kTile, y * kTile, kTile, kTile);
+            painter.drawImage(place.topLeft(), palette, QRect(tiles[cell] * kTile, 0, kTile, kTile));
+            changed += place;
+        }
+    return changed;
 }
 
 } // namespace kiv::gui

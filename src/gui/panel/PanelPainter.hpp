@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
+#include <optional>
 
 #include "core/panel/PanelEditor.hpp"
 
@@ -19,5 +21,11 @@ QImage NewPanelPicture();
 
 // Copies the tile of every cell onto `picture`.
 void PaintPanel(QImage& picture, const QImage& palette, const PanelPicture& tiles);
+
+// Copies onto `picture` the tile of every cell whose code differs from `shown` (every
+// cell without it) and returns where the picture changed: a simulation tick in which
+// nothing lit or went dark copies nothing.
+QRegion PaintChangedTiles(QImage& picture, const QImage& palette, const PanelPicture& tiles,
+                          const std::optional<PanelPicture>& shown);
 
 } // namespace kiv::gui

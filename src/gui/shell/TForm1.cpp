@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -108,7 +109,11 @@ void TForm1::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The status line under the client area shows the state of the link.
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    client->installEventFilter(this);
     layout()->activate(); // the client area has its designed size before the window is shown
 
     // The log first, so that boxes opened over it lie above it.
@@ -219,21 +224,33 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     // client area instead of pushing them out of it under a tall title bar.
     const QSize client = centralWidget()->size();
     log_->Place(client.height() + kDesignedFrameHeight, client.width() + kDesignedFrameWidth);
+    FitDockedBoxes();
+}
+
+void TForm1::FitDockedBoxes() {
     // A docked box stays inside the client area; one larger than it scrolls.
     for (const BoxSpec& spec : BoxTable())
         if (auto* box = dynamic_cast<FramedBox*>(ctx_->Box(spec.name)); box && box->parentWidget() == centralWidget())
             box->FitInto(centralWidget()->rect());
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The client area also changes without the window: the status line grows when its
+    // first text comes.
+    if (watched == centralWidget() && event->type() == QEvent::Resize) FitDockedBoxes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // The window's own close control and File > Exit end the program the same way,
-    // after the question about unsaved changes.
-    if (!shutDown_ && !ctx_->MayDiscardProject()) {
+    // after the question about an upload still running and the one about unsaved changes.
+    if (!shutDown_ && ((ctx_->MayEndLinkWork && !ctx_->MayEndLinkWork()) || !ctx_->MayDiscardProject())) {
         event->ignore();
         return;
     }
     Shutdown();
     event->accept();
+    if (Closed) Closed();
 }
 
 void TForm1::DeleteBoxes() {

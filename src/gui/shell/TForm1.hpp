@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "core/link/LinkClock.hpp"
@@ -37,6 +38,9 @@ public:
     // Port closed, settings and window.cfg written; runs once, at the first close or at
     // destruction.
     void Shutdown();
+    // Run once the window has closed; the program sets it to end the event loop, so that
+    // no floating box or pending work keeps the process alive without its window.
+    std::function<void()> Closed;
 
     // Shows the window where it was last (maximised if it was), when that place lies on
     // a screen today, else centred on the primary screen; inside the screen's available
@@ -48,6 +52,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A project file dropped on the window opens as File > Open opens it.
@@ -58,6 +63,7 @@ private:
     void BuildControls();
     void StartUp();
     void DeleteBoxes();
+    void FitDockedBoxes();
     void SaveWindowState();
 
     std::unique_ptr<AppContext> ctx_;

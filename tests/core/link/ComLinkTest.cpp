@@ -17,6 +17,7 @@ using test::Lines;
 struct ComLinkTest : test::LinkFixture {
     void Open() {
         ASSERT_TRUE(link.OpenPort("COM1"));
+        clock.Advance(ComLink::kOpenSettleMs); // the line has settled
         line.steps.clear();
     }
 };
@@ -101,42 +102,119 @@ TEST_F(ComLinkTest, AnEarlierExchangeNeverCutsALaterWaitShort) {
     EXPECT_LT(line.writtenAt[1], second + ComLink::kHandshakeMs);
 }
 
-// The DSR wait sleeps between its looks at the line rather than spinning: on a clock that
-// moves only while the link sleeps, it still ends at its deadline, having looked about
-// once per poll interval.
-TEST(ComLinkDsrWait, SleepsBetweenLooksAtTheLine) {
+// A link on a line whose clock moves only while the link sleeps, so every wait can be
+// measured exactly.
+struct ExactLink {
+    ManualClock clock{0};
+    test::FakeLine line{clock};
+    test::RecordingViews views;
+    MessageLog log = test::MakeLog();
+    std::string portName;
+    ComLink link{log, views, clock, line.Factory(), portName};
+};
+
+// The DSR wait sleeps between its looks at the line rather than spinning, a little longer
+// after each look: a DSR that comes is still seen within kDsrPollMaxMs, and the wait
+// still ends at its deadline of 500 ms, never later, having looked some sixty times.
+TEST(ComLinkDsrWait, BacksOffWithoutMissingTheHandshakeDeadline) {
     struct Case {
         const char* what;
         bool statusReadable;
         std::int64_t dsrAfter; // from the start of the exchange
         std::int64_t writeFrom, writeBefore;
     };
+    const std::int64_t late = ComLink::kHandshakeMs + 1;
     const Case cases[] = {
-        {"DSR never comes", true, 1'000'000, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
-        {"status unreadable", false, 0, ComLink::kHandshakeMs, ComLink::kHandshakeMs + 1},
-        {"DSR after 120 ms", true, 120, 120, 120 + ComLink::kDsrPollMs + 1},
+        {"DSR never comes", true, 1'000'000, ComLink::kHandshakeMs, late},
+        {"status unreadable", false, 0, ComLink::kHandshakeMs, late},
+        {"DSR at once", true, 0, 0, 1},
+        {"DSR after 2 ms", true, 2, 2, 2 + ComLink::kDsrPollMaxMs},
+        {"DSR after 120 ms", true, 120, 120, 120 + ComLink::kDsrPollMaxMs + 1},
+        {"DSR after 300 ms", true, 300, 300, 300 + ComLink::kDsrPollMaxMs + 1},
+        {"DSR 1 ms before the deadline", true, ComLink::kHandshakeMs - 1, ComLink::kHandshakeMs - 1, late},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ManualClock clock(0);
-        test::FakeLine line(clock);
-        test::RecordingViews views;
-        MessageLog log = test::MakeLog();
-        std::string portName;
-        ComLink link(log, views, clock, line.Factory(), portName);
-        ASSERT_TRUE(link.OpenPort("COM1"));
-        line.statusReadable = c.statusReadable;
-        const std::int64_t start = clock.Peek();
-        const std::int64_t slept = clock.SleptMs();
-        line.dsrAt = start + c.dsrAfter;
+        ExactLink x;
+        ASSERT_TRUE(x.link.OpenPort("COM1"));
+        x.clock.Advance(ComLink::kOpenSettleMs);
+        x.line.statusReadable = c.statusReadable;
+        const std::int64_t start = x.clock.Peek();
+        const std::int64_t slept = x.clock.SleptMs();
+        x.line.dsrAt = start + c.dsrAfter;
 
-        link.SendFrame("@N");
-        ASSERT_EQ(line.writtenAt.size(), 1u);
-        EXPECT_GE(line.writtenAt[0] - start, c.writeFrom);
-        EXPECT_LT(line.writtenAt[0] - start, c.writeBefore);
-        EXPECT_EQ(clock.SleptMs() - slept, line.writtenAt[0] - start); // all of the wait asleep
-        EXPECT_LE(line.dsrLooks, (line.writtenAt[0] - start) / ComLink::kDsrPollMs + 1);
+        x.link.SendFrame("@N");
+        ASSERT_EQ(x.line.writtenAt.size(), 1u);
+        const std::int64_t waited = x.line.writtenAt[0] - start;
+        EXPECT_GE(waited, c.writeFrom);
+        EXPECT_LT(waited, c.writeBefore);
+        EXPECT_EQ(x.clock.SleptMs() - slept, waited); // all of the wait asleep
+        // 1, 2, 4 and 8 ms, then every 10 ms.
+        EXPECT_LE(x.line.dsrLooks, waited / ComLink::kDsrPollMaxMs + 5);
+        // The read window after it is the Part's whatever the wait was.
+        EXPECT_EQ(x.line.readTimeouts.interByteMs, 50);
+        EXPECT_EQ(x.line.readTimeouts.totalMs, 90);
     }
+}
+
+// Opening returns at once; the second of settling is waited out by the first exchange,
+// as much of it as is left, and by no later one. A port that failed to open keeps the
+// same second before anything is sent.
+TEST(ComLinkSettle, TheFirstExchangeWaitsOutWhatIsLeftOfTheSecond) {
+    struct Case {
+        const char* what;
+        bool exists;
+        std::int64_t firstFrameAfter; // from the open
+        std::int64_t firstWait;       // what that exchange sleeps before its frame
+    };
+    const Case cases[] = {
+        {"at once", true, 0, ComLink::kOpenSettleMs},
+        {"after 300 ms", true, 300, ComLink::kOpenSettleMs - 300},
+        {"after a second", true, ComLink::kOpenSettleMs, 0},
+        {"five seconds later", true, 5000, 0},
+        {"a port that failed", false, 200, ComLink::kOpenSettleMs - 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExactLink x;
+        x.line.exists = c.exists;
+        const std::int64_t opened = x.clock.Peek();
+        x.link.OpenPort("COM1");
+        EXPECT_EQ(x.clock.SleptMs(), 0);
+        EXPECT_EQ(x.link.SettleLeftMs(), ComLink::kOpenSettleMs);
+
+        x.clock.Advance(c.firstFrameAfter);
+        EXPECT_EQ(x.link.SettleLeftMs(), c.firstWait);
+        x.link.SendFrame("@N");
+        EXPECT_EQ(x.clock.SleptMs(), c.firstWait + (c.exists ? 0 : ComLink::kHandshakeMs));
+        if (c.exists) {
+            ASSERT_EQ(x.line.writtenAt.size(), 1u);
+            EXPECT_GE(x.line.writtenAt[0] - opened, ComLink::kOpenSettleMs);
+        }
+
+        const std::int64_t slept = x.clock.SleptMs();
+        EXPECT_EQ(x.link.SettleLeftMs(), 0);
+        x.link.SendFrame("@N");
+        EXPECT_EQ(x.clock.SleptMs(), slept + (c.exists ? 0 : ComLink::kHandshakeMs));
+
+        // Opening again starts a new second.
+        x.link.OpenPort("COM1");
+        EXPECT_EQ(x.link.SettleLeftMs(), ComLink::kOpenSettleMs);
+    }
+}
+
+TEST_F(ComLinkTest, AnsweredFollowsTheLatestExchangeOnTheOpenPort) {
+    EXPECT_FALSE(link.Answered());
+    Open();
+    line.replies = {"@NOK", ""};
+    link.SendFrame("@N");
+    EXPECT_TRUE(link.Answered());
+    link.SendFrame("@N");
+    EXPECT_FALSE(link.Answered());
+    line.replies = {"@NOK"};
+    link.SendFrame("@N");
+    link.OpenPort("COM2"); // a new port has not answered yet
+    EXPECT_FALSE(link.Answered());
 }
 
 TEST_F(ComLinkTest, WithoutAPortEveryStepStillRunsAndTheWriteFails) {
@@ -184,7 +262,7 @@ TEST_F(ComLinkTest, OpenPortOutcomes) {
         EXPECT_EQ(link.OpenPort("COM7"), c.result);
         EXPECT_EQ(link.IsOpen(), c.staysOpen);
         EXPECT_EQ(portName, "COM7");
-        EXPECT_EQ(clock.SleptMs() - slept, ComLink::kOpenSettleMs);
+        EXPECT_EQ(clock.SleptMs(), slept); // the settling is the first exchange's to wait
     }
 }
 

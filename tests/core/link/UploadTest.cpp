@@ -5,6 +5,7 @@
 #include "core/link/ComLink.hpp"
 #include "core/link/FakeLine.hpp"
 #include "core/link/LinkTexts.hpp"
+#include "core/link/UploadRun.hpp"
 #include "core/link/Uploader.hpp"
 #include "core/link/VirtualController.hpp"
 #include "core/link/VirtualPort.hpp"
@@ -82,6 +83,7 @@ TEST_F(UploadTest, AWholeUploadFillsProgramMemoryWithTheImage) {
     // Bytes beyond the first 5120 are never sent.
     const std::string path = WriteImage("whole.bin", Uploader::kImageSize + 100);
     ASSERT_TRUE(link.OpenPort("SIM"));
+    clock.Advance(ComLink::kOpenSettleMs);
     const std::int64_t sleptBefore = clock.SleptMs();
 
     EXPECT_EQ(Upload(path), UploadResult::Done);
@@ -103,6 +105,78 @@ TEST_F(UploadTest, AWholeUploadFillsProgramMemoryWithTheImage) {
     EXPECT_EQ(clock.SleptMs() - sleptBefore, 241 * Uploader::kPauseMs);
     EXPECT_FALSE(link.QuietNextFrame);
     EXPECT_FALSE(link.Busy());
+}
+
+// Stepped, the upload sends one frame per step and asks for the Part's pause after each
+// acknowledged one, and for what is left of the port's settling before its first frame.
+TEST_F(UploadTest, EachStepSendsOneFrameAndNamesTheWaitBeforeTheNext) {
+    const std::string path = WriteImage("stepped.bin", Uploader::kImageSize);
+    ASSERT_TRUE(link.OpenPort("SIM"));
+    clock.Advance(400);
+    UploadRun run(link, path);
+    const int settle = run.Step();
+    EXPECT_GE(settle, ComLink::kOpenSettleMs - 400 - 5); // the clock ticks a little per reading
+    EXPECT_LE(settle, ComLink::kOpenSettleMs - 400);
+    EXPECT_EQ(controller.FrameCount(), 0);
+    EXPECT_EQ(Lines(log), std::vector<std::string>{"Stopping F_UPADTE Proces..."});
+    EXPECT_FALSE(run.Progress());
+    clock.Advance(settle);
+
+    int steps = 0;
+    const std::int64_t slept = clock.SleptMs();
+    while (!run.Over()) {
+        const int frames = controller.FrameCount();
+        const int wait = run.Step();
+        ++steps;
+        EXPECT_EQ(controller.FrameCount(), frames + 1);
+        EXPECT_EQ(wait, run.Over() ? 0 : Uploader::kPauseMs);
+        clock.Advance(wait);
+    }
+    EXPECT_EQ(clock.SleptMs(), slept); // a step never sleeps itself
+    EXPECT_EQ(steps, 242);
+    EXPECT_EQ(run.Result(), UploadResult::Done);
+    EXPECT_EQ(run.Progress(), Uploader::kProgressMax);
+    EXPECT_EQ(controller.Restarts(), 1);
+}
+
+// Cancel takes effect at the next step, after the frame in flight: no more pages, the
+// controller is reset as at the end of an upload, and the log says in red what it holds.
+TEST_F(UploadTest, CancelStopsAfterTheFrameInFlightAndResetsTheController) {
+    struct Case {
+        const char* what;
+        int stepsBefore; // steps run before Cancel
+        int frames;      // frames the controller got in all
+        bool reset;
+    };
+    const Case cases[] = {
+        {"before anything was sent", 0, 0, false},
+        {"after the mode", 2, 2, true},
+        {"in the third page", 9, 9, true},
+        {"before the last commit", 240, 240, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualController sim;
+        ComLink fresh(log, views, clock, WithSimulator(sim, {}), portName);
+        ASSERT_TRUE(fresh.OpenPort("SIM"));
+        clock.Advance(ComLink::kOpenSettleMs);
+        log.ClearLog();
+        UploadRun run(fresh, WriteImage("cancelled.bin", Uploader::kImageSize));
+        for (int i = 0; i < c.stepsBefore; ++i) clock.Advance(run.Step());
+        run.Cancel();
+        EXPECT_TRUE(run.Cancelled());
+        clock.Advance(run.Step());
+        EXPECT_TRUE(run.Over());
+        EXPECT_EQ(run.Result(), UploadResult::Cancelled);
+        EXPECT_EQ(sim.FrameCount(), c.frames + (c.reset ? 1 : 0));
+        EXPECT_EQ(sim.Restarts(), c.reset ? 1 : 0);
+        EXPECT_EQ(Lines(log).back(), kUploadCancelledLine);
+        EXPECT_EQ(log.Colour(log.Count() - 1), LogColour::Red);
+        if (c.reset) EXPECT_EQ(Lines(log)[log.Count() - 2], "Resetting target...");
+        EXPECT_FALSE(fresh.QuietNextFrame);
+        run.Step(); // over: nothing more
+        EXPECT_EQ(sim.FrameCount(), c.frames + (c.reset ? 1 : 0));
+    }
 }
 
 TEST_F(UploadTest, AMissingAcknowledgementStopsEverything) {

@@ -42,6 +42,25 @@ void ClickCell(QTableWidget* grid, int row, int column) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The project's image, where Upload-> reads it.
+void WriteImage(WindowFixture& f) {
+    QFile file(f.path("No Project.bin"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kiv::Uploader::kImageSize, '\x5A'));
+}
+
+// Turns the event loop until the upload has sent `frames` frames (the manual clock makes
+// every pause a timer of 0 ms, so each turn of the loop sends one frame).
+void RunUntilFrames(WindowFixture& f, int frames) {
+    for (int turn = 0; turn < 100'000 && Link(f).Working() && Link(f).Simulator().FrameCount() < frames; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(Link(f).Working());
+    QCOMPARE(Link(f).Simulator().FrameCount(), frames);
+}
+
+QString State(WindowFixture& f) { return f.find<QLabel>("LinkState")->text(); }
+QString StatusLine(WindowFixture& f) { return f.find<QLabel>("StatusLinkState")->text(); }
+
 } // namespace
 
 class LinkBoxesTest : public QObject {
@@ -290,6 +309,7 @@ private slots:
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int) { shownSteps += box->isHidden() ? 0 : 1; });
         const int before = f.ctx().log.Count();
         f.trigger("Upload1");
+        QTRY_VERIFY(!Link(f).Working());
 
         // What the board got is what a compile of the project gives now.
         const QByteArray compiled = kiv::test::ReadFile(f.path("Yard.bin"));
@@ -344,9 +364,168 @@ private slots:
     void uploadWithoutAPortReportsAndHidesTheBox() {
         WindowFixture f;
         f.trigger("Upload1");
+        QTRY_VERIFY(!Link(f).Working());
         QCOMPARE(LastLine(f), QString("Communication Error!"));
         QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortUnavailableText())});
         QVERIFY(f.ctx().Box("GroupBox1")->isHidden());
+    }
+
+    // The upload runs from the event loop: between its frames the window answers, the
+    // commands that would disturb it are disabled, and Cancel ends it after the frame in
+    // flight with the reset and the red line.
+    void duringAnUploadTheWindowAnswersAndCancelEndsIt() {
+        WindowFixture f(kSimSettings);
+        WriteImage(f);
+        auto& sim = Link(f).Simulator();
+        std::vector<kiv::UploadResult> results;
+        Link(f).UploadImage([&](kiv::UploadResult r) { results.push_back(r); });
+        QVERIFY(Link(f).Working());
+        RunUntilFrames(f, 20);
+        QVERIFY(Link(f).Working());
+        QVERIFY(!f.ctx().Box("GroupBox1")->isHidden());
+        auto* bar = f.find<QProgressBar>("ProgressBar1");
+        QVERIFY(bar->value() > 0 && bar->value() < 160);
+        QVERIFY(bar->isTextVisible());
+        QCOMPARE(bar->text(), QString("%1%").arg(bar->value() * 100 / 160));
+
+        // Another box reads and works: the RAM box opens and its grid shows its labels.
+        f.trigger("ViewRAM1");
+        QVERIFY(!f.ctx().Box("RAMBox")->isHidden());
+        QCOMPARE(f.find<QTableWidget>("RAM_DATA")->item(1, 0)->text(), QString("FB_ADR0"));
+        for (const char* name : {"NewProject1", "Open1", "Compile1", "Upload1"})
+            QVERIFY2(!f.find<QAction>(name)->isEnabled(), name);
+        for (const char* name : {"Button20", "BitBtn1", "Button3", "RAM_Refresh", "Disconnect"})
+            QVERIFY2(!f.find<QWidget>(name)->isEnabled(), name);
+        QVERIFY(f.find<QAction>("Save1")->isEnabled());
+        // A click on a disabled command waits for nothing: it is not replayed later.
+        const int frames = sim.FrameCount();
+        f.click("Button20");
+        QCOMPARE(sim.FrameCount(), frames);
+
+        f.click("UploadCancel");
+        QTRY_VERIFY(!Link(f).Working());
+        QCOMPARE(results, std::vector<kiv::UploadResult>{kiv::UploadResult::Cancelled});
+        QVERIFY(sim.FrameCount() <= frames + 2); // the frame in flight, then "@R"
+        QCOMPARE(sim.Restarts(), 1);
+        QCOMPARE(LastLine(f), QString("Upload cancelled: the controller holds no complete program"));
+        QCOMPARE(f.ctx().log.Colour(f.ctx().log.Count() - 1), kiv::LogColour::Red);
+        QVERIFY(f.ctx().Box("GroupBox1")->isHidden());
+        for (const char* name : {"NewProject1", "Open1", "Compile1", "Upload1"})
+            QVERIFY2(f.find<QAction>(name)->isEnabled(), name);
+        QVERIFY(f.find<QWidget>("Button20")->isEnabled());
+        QVERIFY(f.find<QWidget>("Disconnect")->isEnabled());
+    }
+
+    void aFinishedUploadReportsItsOutcomeOnceItsBoxIsHidden() {
+        WindowFixture f(kSimSettings);
+        WriteImage(f);
+        bool hiddenAtEnd = false;
+        std::vector<kiv::UploadResult> results;
+        Link(f).UploadImage([&](kiv::UploadResult r) {
+            results.push_back(r);
+            hiddenAtEnd = f.ctx().Box("GroupBox1")->isHidden();
+        });
+        QTRY_VERIFY(!Link(f).Working());
+        QCOMPARE(results, std::vector<kiv::UploadResult>{kiv::UploadResult::Done});
+        QVERIFY(hiddenAtEnd);
+        QCOMPARE(LastLine(f), QString("Upload complete"));
+        QCOMPARE(f.ctx().log.Colour(f.ctx().log.Count() - 1), kiv::LogColour::Green);
+        QCOMPARE(Link(f).Simulator().FrameCount(), 242);
+        QCOMPARE(State(f), QString("Connected: SIM"));
+    }
+
+    // Exit and the window's close ask while an upload runs: No goes on, Yes cancels it
+    // (reset and red line) and the window closes, and with it the program.
+    void exitDuringAnUploadAsksAndYesCancelsAndCloses() {
+        WindowFixture f(kSimSettings);
+        WriteImage(f);
+        int closed = 0;
+        f.window().Closed = [&] { ++closed; };
+        f.window().show();
+        f.trigger("Upload1");
+        RunUntilFrames(f, 10);
+
+        f.questionAnswers = {kiv::SaveAnswer::No};
+        f.trigger("Exit1");
+        QCOMPARE(f.questions, std::vector<QString>{"Cancel the upload and exit?"});
+        QVERIFY(f.window().isVisible());
+        QVERIFY(Link(f).Working());
+        QCOMPARE(closed, 0);
+
+        f.questionAnswers = {kiv::SaveAnswer::Yes};
+        f.window().close();
+        QCOMPARE(f.questions.size(), size_t{2});
+        QVERIFY(!Link(f).Working());
+        QVERIFY(!f.window().isVisible());
+        QCOMPARE(closed, 1);
+        QCOMPARE(Link(f).Simulator().Restarts(), 1);
+        QCOMPARE(LastLine(f), QString("Upload cancelled: the controller holds no complete program"));
+    }
+
+    // The upload goes on while the question is open; one that ends meanwhile leaves
+    // nothing to cancel, and Yes only closes the window.
+    void anUploadThatEndsDuringTheExitQuestionLeavesNothingToCancel() {
+        WindowFixture f(kSimSettings);
+        WriteImage(f);
+        f.trigger("Upload1");
+        RunUntilFrames(f, 5);
+        kiv::gui::SetQuestionHandler([&](const QString&) {
+            for (int turn = 0; turn < 100'000 && Link(f).Working(); ++turn) QCoreApplication::processEvents();
+            return kiv::SaveAnswer::Yes;
+        });
+        f.window().show();
+        QVERIFY(f.window().close());
+        QVERIFY(!Link(f).Working());
+        QCOMPARE(Link(f).Simulator().FrameCount(), 242);
+        QCOMPARE(LastLine(f), QString("Upload complete"));
+    }
+
+    // Connect talks to the port named in the field: it opens it first when another (or
+    // none) is open, and a port that cannot be opened is reported there and then. The
+    // state line and the status line say what the port is.
+    void connectOpensThePortInTheFieldAndTheStateSaysWhatItIs() {
+        WindowFixture f;
+        QCOMPARE(State(f), QString("Not connected"));
+        QCOMPARE(StatusLine(f), QString("Not connected"));
+        QVERIFY(!f.find<QWidget>("Disconnect")->isEnabled());
+        auto* combo = f.find<QComboBox>("ComboBox2");
+
+        combo->setEditText("sim"); // typed, in another case
+        f.click("Button20");
+        QVERIFY(Link(f).Link().IsOpen());
+        QCOMPARE(f.ctx().PortName, std::string("SIM"));
+        QCOMPARE(Link(f).Simulator().FrameCount(), 1); // the "@N"
+        QVERIFY(LastLine(f).startsWith("(@NOK"));
+        QCOMPARE(State(f), QString("Connected: SIM"));
+        QCOMPARE(StatusLine(f), QString("Connected: SIM"));
+        QVERIFY(f.find<QWidget>("Disconnect")->isEnabled());
+
+        // The open port again: no reopening, only "@N".
+        const int lines = f.ctx().log.Count();
+        f.click("Button20");
+        QCOMPARE(Link(f).Simulator().FrameCount(), 2);
+        QCOMPARE(f.ctx().log.Count(), lines + 2); // the frame and its reply
+
+        combo->setEditText("/dev/kiv-no-such-port");
+        f.click("Button20");
+        QCOMPARE(f.messages, std::vector<QString>{kiv::qt::FromCp1251(kiv::PortOpenErrorText())});
+        QVERIFY2(LastLine(f).startsWith("Port /dev/kiv-no-such-port: "), qPrintable(LastLine(f)));
+        QCOMPARE(f.ctx().log.Colour(f.ctx().log.Count() - 1), kiv::LogColour::Red);
+        QCOMPARE(Link(f).Simulator().FrameCount(), 2); // nothing sent after the failure
+        QCOMPARE(State(f), QString("Not connected"));
+        QCOMPARE(StatusLine(f), QString("Not connected"));
+    }
+
+    void aPortWithNothingBehindItIsOpenWithoutReplyAndDisconnectClosesIt() {
+        WindowFixture f(kSimSettings);
+        QCOMPARE(State(f), QString("SIM open, no reply"));
+        QCOMPARE(StatusLine(f), QString("SIM open, no reply"));
+        f.click("Disconnect");
+        QVERIFY(!Link(f).Link().IsOpen());
+        QCOMPARE(LastLine(f), QString("Closing current port..."));
+        QCOMPARE(State(f), QString("Not connected"));
+        QVERIFY(!f.find<QWidget>("Disconnect")->isEnabled());
+        QVERIFY(!f.find<QAction>("VirtualController1")->isEnabled());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -54,6 +55,16 @@ void ClickCell(QTableWidget* grid, int row, int column) {
 }
 
 QString Hint(WindowFixture& f) { return f.find<QLabel>("HintLabel")->text(); }
+
+// The areas a widget was asked to paint, in order.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<QRect> areas;
+};
 
 // A key of the project and an LED that the key alone lights and keeps lit, found with
 // the panel's simulation on the PC.
@@ -175,8 +186,8 @@ private slots:
         const KeyAndLed pair = SteadyLedOfAKey(f.ctx().project);
         QVERIFY(pair.key >= 0);
         f.trigger("Compile1");
-        f.trigger("Upload1");
-        QVERIFY(Link(f).Simulator().Running());
+        f.trigger("Upload1"); // runs from the event loop, one frame per turn
+        QTRY_VERIFY(Link(f).Simulator().Running());
 
         f.trigger("VirtualController1");
         auto* view = f.find<ControllerView>("VirtualControllerView");
@@ -208,6 +219,42 @@ private slots:
         // The names are the project's, and the hint line shows them.
         MoveTo(view, ControllerView::LampRect(led).center());
         QCOMPARE(kiv::qt::ToCp1251(Hint(f)), f.ctx().project.Indicators[pair.led].name);
+    }
+
+    // The uploaded program of an empty project runs only the two timers, which live in
+    // the last device slot's F6 and F7 where no lamp shows them: tick after tick the box
+    // paints nothing. A clicked input repaints its own lamp alone.
+    void aStillControllerPaintsNothingPerTick() {
+        WindowFixture f(kSimSettings);
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        f.trigger("Compile1");
+        f.trigger("Upload1");
+        QTRY_VERIFY(Link(f).Simulator().Running());
+        f.trigger("VirtualController1");
+        auto* view = f.find<ControllerView>("VirtualControllerView");
+        auto* controller = f.find<kiv::gui::VirtualControllerBox>("VirtualControllerBox_Controller");
+        auto& clock = static_cast<kiv::ManualClock&>(*f.ctx().linkClock);
+        QTRY_VERIFY(view->isVisible());
+        PaintCounter paints(view);
+        const auto ticks = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                clock.Advance(250);
+                controller->Redraw();
+            }
+            QCoreApplication::processEvents();
+        };
+        ticks(1);
+        paints.areas.clear();
+        const int before = Link(f).Simulator().Ticks();
+        ticks(8);
+        QVERIFY(Link(f).Simulator().Ticks() >= before + 8);
+        QCOMPARE(paints.areas.size(), size_t{0});
+
+        const ControllerView::Cell input{ControllerView::Section::Feedback, 3};
+        QTest::mouseClick(view, Qt::LeftButton, {}, ControllerView::LampRect(input).center());
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.areas, std::vector<QRect>{ControllerView::LampRect(input)});
     }
 
     void everyNamedLampTellsItsFullNameInItsTipAndTheHintLine() {

@@ -89,6 +89,9 @@ struct Station {
         f.trigger("Open1");
         f.trigger("Compile1");
         f.trigger("Upload1");
+        // The upload runs from the event loop, one frame per turn.
+        if (!QTest::qWaitFor([this] { return !f.find<kiv::gui::LinkBoxes>("LinkBoxes")->Working(); }))
+            qWarning("the upload did not end");
         f.trigger("VirtualController1");
     }
     void ticks(int n) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
+#include <QPaintEvent>
 #include <QtTest>
 
 #include "core/logic/Functions.hpp"
@@ -22,6 +23,16 @@ constexpr int kTimer1Ref = kiv::kFuncRefBase + kiv::kTimer1Slot;
 constexpr int kTimer2Ref = kiv::kFuncRefBase + kiv::kTimer2Slot;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The areas a widget was asked to paint, in order.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<QRect> areas;
+};
 
 // The panel box of a fresh window, shown from the menu.
 struct Panel {
@@ -221,6 +232,38 @@ private slots:
     }
 
     // LED 0 shows "=NOT key", LED 1 timer 2, LED 2 timer 1; the panel key on (4, 1).
+    // A tick that lights nothing and darkens nothing paints nothing; one that changes
+    // a lamp repaints that lamp's cell alone.
+    void aStillSimulationPaintsNothingPerTick() {
+        Panel panel;
+        kiv::Project& p = panel.project;
+        AddKey(p, kLedKey, "key");
+        AddLed(p, 0, "steady");
+        AddLed(p, 1, "blinking");
+        AddFunction(p, kiv::kLedFuncBase + 0, kiv::kOpAssignNot, kKeyRef);
+        panel.place(5, 1, 1);
+        panel.place(5, 6, 3);
+        p.PanelLeds[0].index = 0;
+        p.PanelLeds[1].index = 1;
+        panel.place(9, 4, 1);
+        p.PanelKeys[0].index = kLedKey;
+        PaintCounter paints(panel.view);
+        panel.f.click("SimStart");
+        panel.tick(); // the steady LED lights
+        QCoreApplication::processEvents();
+        paints.areas.clear();
+        for (int t = 0; t < 8; ++t) panel.tick();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.areas.size(), size_t{0});
+
+        AddFunction(p, kiv::kLedFuncBase + 1, kiv::kOpAssign, kTimer2Ref); // now it blinks
+        for (int t = 0; t < 2; ++t) {
+            panel.tick();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(paints.areas, std::vector<QRect>{QRect(6 * 16, 3 * 16, 16, 16)});
+    }
+
     void simulationFollowsTheKeysAndTheTimers() {
         Panel panel;
         kiv::Project& p = panel.project;

@@ -245,7 +245,7 @@ private slots:
             {"FunctionsBox", "Functions", {256, 104, 433, 369}},
             {"FunctionBox", "Set Function", {248, 88, 377, 345}},
             {"inputsbox", "Choose input parameter", {328, 40, 265, 377}},
-            {"ComPortBox", "COM", {368, 336, 241, 105}},
+            {"ComPortBox", "COM", {368, 336, 241, 127}},
             {"ConDiag", "Connections", {112, 24, 529, 473}},
             {"NameBox", "Project Name:", {352, 224, 217, 65}},
             {"GroupBox1", "Upload", {224, 200, 425, 57}},
