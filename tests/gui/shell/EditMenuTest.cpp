@@ -96,6 +96,39 @@ private slots:
         QVERIFY(!f.ctx().project.Keys[0].used);
     }
 
+    // An edit typed into a box but not stored belongs to the project as it was: after an
+    // Undo the box neither shows it nor can store it over the project given back.
+    void undoClosesABoxHoldingAnEditNotStored() {
+        WindowFixture f;
+        Activate(f);
+        auto* list = f.find<QListWidget>("ListBox3");
+        auto* box = f.find<QGroupBox>("KeyBox");
+        auto* name = f.find<QLineEdit>("Key_Name");
+        AddKey(f, "K1");
+        const std::string before = kiv::ProjectText(f.ctx().project);
+        DoubleClickEntry(list, "K1");
+        Type(name, "K2");
+        f.click("Button14");
+        Settle();
+        DoubleClickEntry(list, "K2");
+        QVERIFY(box->isVisible());
+        Type(name, "K2 typed");
+        list->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(Lines(list), QStringList{"K1"});
+        QVERIFY(!box->isVisible());
+        QCOMPARE(kiv::ProjectText(f.ctx().project), before);
+        // The same after a Redo, for the box opened again on the key given back.
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        DoubleClickEntry(list, "K1");
+        Type(name, "K3");
+        list->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        QCOMPARE(Lines(list), QStringList{"K2"});
+        QVERIFY(!box->isVisible());
+    }
+
     void aPlacedTileIsTakenBack() {
         WindowFixture f;
         Activate(f);
