@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "core/model/FileAccess.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/LogTime.hpp"
 #include "gui/shell/ProgramStart.hpp"
 #include "gui/shell/TForm1.hpp"
 
 int main(int argc, char** argv) {
+    kiv::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     app.setApplicationName("kiv-configurator");
     app.setApplicationDisplayName("KIV Config");
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     const auto startLines = kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
     kiv::gui::LogStartLines(window, startLines);
-    window.show();
+    window.ShowAsRemembered();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();
 }

@@ -50,6 +50,14 @@ TEST_F(HelpFolder, ReadsEveryLineWhateverTheEnding) {
     EXPECT_TRUE(ReadHelp(folder_, "Ram").empty());
 }
 
+// A lone CR ends a line as LF does: read as a language file is, a file with old Mac
+// line ends showed its first line only and dropped the rest without a word.
+TEST(HelpLines, EveryLineEndCountsAndNothingIsDropped) {
+    EXPECT_EQ(HelpLines("a\rb\r\rc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(HelpLines("a\r\nb\n\rc\r"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(HelpLines(std::string("x\0y\x1Az\n", 6)), (std::vector<std::string>{std::string("x\0y\x1Az", 5)}));
+}
+
 TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     Write("connections.txt", "lower case");
     try {

@@ -1,4 +1,5 @@
 #include "core/shell/Language.hpp"
+#include "core/model/FileAccess.hpp"
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/KivError.hpp"
@@ -91,6 +92,35 @@ TEST(Language, Cp1251BytesPassUnchanged) {
     const std::string line = "\xCA\xEB\xE0\xE2\xE8\xF8\xE8"; // Windows-1251 text
     const LanguageTexts t = ParseLanguage("1\r\n" + line + "\r\n");
     EXPECT_EQ(CaptionOf(t, "AspectTableBox"), line);
+}
+
+// A file that cannot give every caption is refused whole, naming it: a CR-only file is
+// one line, a cut one has too few.
+TEST(Language, AFileOfFewerThan102LinesIsRefused) {
+    const auto path = std::filesystem::temp_directory_path() / "kiv_language_short.lng";
+    const struct {
+        std::string bytes;
+        std::size_t lines;
+    } cases[] = {
+        {NumberedLines(101, "\r\n"), 101},
+        {NumberedLines(102, "\r"), 1},
+        {"", 0},
+        {NumberedLines(101, "\n") + "L102", 102},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        { std::ofstream(path, std::ios::binary) << c.bytes; }
+        try {
+            const LanguageTexts t = ReadLanguageFile(path.string());
+            EXPECT_EQ(c.lines, 102u);
+            EXPECT_EQ(t.captions.back().text, "L102");
+        } catch (const FileRefused& e) {
+            EXPECT_NE(c.lines, 102u);
+            EXPECT_EQ(e.text(), "Language file " + path.string() + " not applied: it has " + std::to_string(c.lines) +
+                                    " of its 102 lines");
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(Language, ReadingAFile) {

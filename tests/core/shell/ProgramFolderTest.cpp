@@ -1,5 +1,6 @@
 #include "core/shell/ProgramFolder.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kiv {
@@ -20,6 +21,16 @@ TEST(ProgramFolder, KivHomeOverHomeAndNamesJoinedOnce) {
     EXPECT_EQ(InFolder("/home/u/KIV", "settings.cfg"), "/home/u/KIV/settings.cfg");
     EXPECT_EQ(InFolder("/", "settings.cfg"), "/settings.cfg");
     EXPECT_EQ(InFolder("", "settings.cfg"), "settings.cfg");
+}
+
+// KIV_HOME first, then ~/KIV, then the one fallback everywhere: KIV in the temporary
+// folder, so there is always a folder of the program's own to try.
+TEST(ProgramFolder, WorkingFolderChoicesEndInOneFallback) {
+    const std::string temp = InFolder(std::filesystem::temp_directory_path().string(), "KIV");
+    EXPECT_EQ(WorkingFolderChoices("/data/x", "/home/u"), (std::vector<std::string>{"/data/x", "/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("/home/u/KIV", "/home/u"), (std::vector<std::string>{"/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices(nullptr, "/home/u"), (std::vector<std::string>{"/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("/data/x", nullptr), (std::vector<std::string>{"/data/x", temp}));
 }
 
 } // namespace
