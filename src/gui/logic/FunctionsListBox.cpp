@@ -58,7 +58,20 @@ bool FunctionsListBox::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void FunctionsListBox::RefreshFunctionLists() { FillList(FunctionsList, FunctionListNames(ctx_.project)); }
+void FunctionsListBox::RefreshFunctionLists() {
+    FillList(FunctionsList, FunctionListNames(ctx_.project));
+    RefreshInfo();
+}
+
+void FunctionsListBox::RefreshInfo() {
+    if (Fn_Info->isHidden()) return;
+    if (infoSlot_ < 0 || infoSlot_ >= kFuncSlots || !ctx_.project.Funcs[infoSlot_].used) {
+        Fn_Info->hide();
+        return;
+    }
+    ShowContents();
+    FillList(fn_used, kiv::ShowFunctionInfo(ctx_.project, infoSlot_).users);
+}
 
 void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
     const int slot = ctx_.project.FindFunction(qt::ToCp1251(item->text()));

@@ -24,6 +24,11 @@ public:
     ~FunctionsListBox() override;
 
     void RefreshFunctionLists() override;
+    // The names "Function Info" shows may have changed.
+    void RefreshFeedbackLists() override { RefreshInfo(); }
+    void RefreshKeyLists() override { RefreshInfo(); }
+    void RefreshDccList() override { RefreshInfo(); }
+    void RefreshIndicatorList() override { RefreshInfo(); }
 
     // Fills and shows "Function Info" for a function slot.
     void ShowFunctionInfo(int slot);
@@ -38,6 +43,9 @@ private:
     // "Contents:" of the function on view: while the panel's simulation runs, why it has
     // its value this tick, otherwise its terms.
     void ShowContents();
+    // An open "Function Info" reads its function again from the project on view (after
+    // an edit, an Undo or a Redo), and closes when that function is gone.
+    void RefreshInfo();
 
     AppContext& ctx_;
     QGroupBox* FunctionsBox;

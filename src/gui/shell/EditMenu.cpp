@@ -4,18 +4,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
 #include <array>
 
 #include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxTable.hpp"
 #include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
@@ -80,6 +83,21 @@ bool FieldTakes(QObject* watched, bool undo) {
     if (auto* rich = qobject_cast<QTextEdit*>(watched))
         return !rich->isReadOnly() && (undo ? rich->document()->isUndoAvailable() : rich->document()->isRedoAvailable());
     return false;
+}
+
+// A box with an OK may hold an edit not yet stored. That edit was made on the project
+// as it was before the Undo or Redo: the box closes as its "X" closes it, rather than
+// go on showing it or store it over the project on view. Nested boxes first: their
+// parent's close hides them without their own close running.
+void CloseEditingBoxes(AppContext& ctx) {
+    auto close = [&ctx](const char* name, const char* ok, const char* cancel) {
+        if (!ok || !cancel) return;
+        QGroupBox* box = ctx.Box(name);
+        if (!box || box->isHidden()) return;
+        if (auto* button = box->findChild<QPushButton*>(cancel)) button->click();
+    };
+    for (const NestedBoxSpec& spec : NestedBoxTable()) close(spec.name, spec.okButton, spec.cancelButton);
+    for (const BoxSpec& spec : BoxTable()) close(spec.name, spec.okButton, spec.closeButton);
 }
 
 } // namespace
@@ -147,6 +165,8 @@ void EditMenu::Settle() {
 void EditMenu::UndoOrRedo(bool undo) {
     Settle();
     if (ctx_.SimulationRunning && ctx_.SimulationRunning()) return;
+    if (!(undo ? ctx_.history.CanUndo() : ctx_.history.CanRedo())) return;
+    CloseEditingBoxes(ctx_);
     ctx_.Guarded([&] {
         if (undo) ctx_.history.Undo(ctx_.project, ctx_.aspects, ctx_.views);
         else ctx_.history.Redo(ctx_.project, ctx_.aspects, ctx_.views);

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "core/model/FileIO.hpp"
+#include "gui/logic/FunctionsListBox.hpp"
 #include "gui/objects/ObjectBoxHelpers.hpp"
 #include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
@@ -98,6 +99,82 @@ private slots:
         // With no typing left to take back, the keys undo the project.
         PressKeys(f, Qt::CTRL | Qt::Key_Z);
         QVERIFY(!f.ctx().project.Keys[0].used);
+    }
+
+    // An edit typed into a box but not stored belongs to the project as it was: after an
+    // Undo the box neither shows it nor can store it over the project given back.
+    void undoClosesABoxHoldingAnEditNotStored() {
+        WindowFixture f;
+        Activate(f);
+        auto* list = f.find<QListWidget>("ListBox3");
+        auto* box = f.find<QGroupBox>("KeyBox");
+        auto* name = f.find<QLineEdit>("Key_Name");
+        AddKey(f, "K1");
+        const std::string before = kiv::ProjectText(f.ctx().project);
+        DoubleClickEntry(list, "K1");
+        Type(name, "K2");
+        f.click("Button14");
+        Settle();
+        DoubleClickEntry(list, "K2");
+        QVERIFY(box->isVisible());
+        Type(name, "K2 typed");
+        list->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(Lines(list), QStringList{"K1"});
+        QVERIFY(!box->isVisible());
+        QCOMPARE(kiv::ProjectText(f.ctx().project), before);
+        // The same after a Redo, for the box opened again on the key given back.
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        DoubleClickEntry(list, "K1");
+        Type(name, "K3");
+        list->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        QCOMPARE(Lines(list), QStringList{"K2"});
+        QVERIFY(!box->isVisible());
+    }
+
+    void functionInfoShowsTheProjectAnUndoGaveBack() {
+        WindowFixture f;
+        Activate(f);
+        kiv::Project& p = f.ctx().project;
+        p.Keys[5] = kiv::kbd{5, "k5", true};
+        p.Funcs[3].used = true;
+        p.Funcs[3].name = "S1#F3";
+        p.Funcs[3].oper[1] = 1;
+        p.Funcs[3].index[1] = kiv::kKeyRefBase + 5;
+        f.ctx().history.Reset(p, f.ctx().aspects); // as if opened so
+        f.ctx().views.RefreshKeyLists();
+        f.trigger("KeyList1");
+        auto* keys = f.find<QListWidget>("ListBox3");
+        DoubleClickEntry(keys, "k5");
+        Type(f.find<QLineEdit>("Key_Name"), "k6");
+        f.click("Button14");
+        Settle();
+        f.trigger("Functions1");
+        auto* list = f.find<QGroupBox>("FunctionsBox")->findChild<kiv::gui::FunctionsListBox*>();
+        QVERIFY(list);
+        list->ShowFunctionInfo(3);
+        auto* data = f.find<QListWidget>("Fn_data");
+        QCOMPARE(Lines(data), QStringList{"AND (k6)"});
+        keys->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QVERIFY(f.find<QGroupBox>("Fn_Info")->isVisible());
+        QCOMPARE(Lines(data), QStringList{"AND (k5)"});
+        // A Redo that takes the function away closes its info.
+        f.ctx().views.OpenFunctionEditor(3, kiv::FunctionOwner::Signal, "S1#F3");
+        f.click("Button2");
+        Settle();
+        QVERIFY(!p.Funcs[3].used);
+        keys->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QVERIFY(p.Funcs[3].used);
+        list->ShowFunctionInfo(3);
+        QCOMPARE(Lines(data), QStringList{"AND (k5)"});
+        keys->setFocus();
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        QVERIFY(!p.Funcs[3].used);
+        QVERIFY(!f.find<QGroupBox>("Fn_Info")->isVisible());
     }
 
     void aPlacedTileIsTakenBack() {
