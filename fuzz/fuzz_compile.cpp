@@ -68,7 +68,10 @@ bool Load(kiv::Project& p, std::string_view text) {
     }
 }
 
-// A project with something in every table, open when the fuzzed file is opened.
+// A project with something in every table, open and compiled when the fuzzed file is
+// opened. It is built and compiled once: the compiler reads a project and never changes
+// it, so every run starts from the same project after the same compile, and compiling it
+// again on every run only repeated work the input does not reach.
 const kiv::Project& OpenBefore() {
     static const kiv::Project open = [] {
         kiv::Project p;
@@ -86,6 +89,7 @@ const kiv::Project& OpenBefore() {
         p.Funcs[kiv::kLedFuncBase].index[0] = p.FeedbackRef(0);
         p.PlaceTile(3, 4, 5);
         p.PanelLeds[0].index = 0;
+        (void)Compile(p);
         return p;
     }();
     return open;
@@ -114,7 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // File > Open over a project that was compiled before, through the opener every
     // Open goes through.
     kiv::Project open = OpenBefore();
-    (void)Compile(open);
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
     const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);

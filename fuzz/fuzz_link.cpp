@@ -208,8 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 0; c <= 9; ++c)
         for (int r = 0; r <= 17; ++r) (void)ram.DataCell(c, r);
 
-    kiv::Project project;
-    project.FeedBacks[0] = kiv::fb{1, "a", 7, true};
+    // The project the hint names a cell from: built once, as the input does not shape it.
+    static const kiv::Project project = [] {
+        kiv::Project p;
+        p.FeedBacks[0] = kiv::fb{1, "a", 7, true};
+        return p;
+    }();
     (void)kiv::RamHint(project, x, y);
 
     UploadOverAFaultyLine(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));

@@ -43,17 +43,35 @@ fi
 each=$(( total * jobs / ${#targets[@]} ))
 [ "$each" -ge 5 ] || each=5
 
+# The longest input each target is given. Without a bound libFuzzer takes the longest
+# file of the corpus, which grows from run to run, and every run pays for the bytes.
+# - Project files: an empty project's file is some 15 KB (every slot has its record) and
+#   the seeds reach 19.7 KB; 20 KB leaves room for the names and records of a project
+#   with something in every table, and a file that loads whole needs no more.
+# - The link: a fault script needs at most two bytes for each of an upload's 242 frames,
+#   and a reply at most 48; 2 KB holds a whole upload's script and a run of replies.
+# - Text files: a language file, the longest of them, is some 1.3 KB.
+max_len() {
+  case "$1" in
+    fuzz_load_project|fuzz_compile|fuzz_image_machine) echo 20480 ;;
+    fuzz_link|fuzz_text_files) echo 2048 ;;
+    *) echo 4096 ;;
+  esac
+}
+
 # Runs one target; its whole report stays in build-fuzz/<target>.log and its summary
 # line in build-fuzz/<target>.summary.
 run() {
   local t=$1 corpus="fuzz/corpus/$1" log="build-fuzz/$1.log" args=()
   mkdir -p "$corpus"
-  [ -d "fuzz/seeds/$t" ] && args+=("fuzz/seeds/$t")
-  [ -f "fuzz/dict/$t.dict" ] && args=("-dict=fuzz/dict/$t.dict" "${args[@]}")
+  args+=("-max_len=$(max_len "$t")")
+  [ -f "fuzz/dict/$t.dict" ] && args+=("-dict=fuzz/dict/$t.dict")
+  local dirs=("$corpus")
+  [ -d "fuzz/seeds/$t" ] && dirs+=("fuzz/seeds/$t")
   local result=ok
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "build-fuzz/$t" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="build-fuzz/$t-" -print_final_stats=1 "$corpus" "${args[@]}" > "$log" 2>&1 || result=FAILED
+    -artifact_prefix="build-fuzz/$t-" -print_final_stats=1 "${args[@]}" "${dirs[@]}" > "$log" 2>&1 || result=FAILED
   local runs rate cov
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
