@@ -89,9 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSettings(bytes);
     CheckLanguage(bytes, lines);
     CheckHelp(bytes);
-    for (const std::string& line : lines) {
+    // The number reader on one line a run: any text a line can hold can be the first
+    // line, so this reaches every text the others would, without a thrown conversion
+    // error (the costliest step of a run by far) for every line of a long file.
+    if (!lines.empty()) {
         try {
-            (void)kiv::GetParamInt(line, "ADR=");
+            (void)kiv::GetParamInt(lines.front(), "ADR=");
         } catch (const kiv::KivError&) {
         }
     }
