@@ -7,7 +7,7 @@
 namespace kiv {
 
 std::string HelpPath(const std::string& folder, const std::string& topic) {
-    return InFolder(folder, "help/" + topic + ".txt");
+    return InFolder(InFolder(folder, "help"), topic + ".txt");
 }
 
 std::vector<std::string> ReadHelp(const std::string& folder, const std::string& topic) {

@@ -1,6 +1,32 @@
 #include "core/shell/ProgramFolder.hpp"
 
+#include <cstdlib>
+
+#ifdef _WIN32
+#include "core/model/FileSystemPath.hpp"
+
+#include <windows.h>
+#endif
+
 namespace kiv {
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+bool EndsInSeparator(const std::string& folder) { return folder.back() == '\\' || folder.back() == '/'; }
+
+// The environment value as UTF-8, empty when unset; the ANSI copy getenv gives would lose
+// every character outside the system's code page.
+std::string Environment(const wchar_t* name) {
+    const wchar_t* value = ::_wgetenv(name);
+    return value ? Utf8FromWide(value) : std::string();
+}
+#else
+constexpr char kSeparator = '/';
+bool EndsInSeparator(const std::string& folder) { return folder.back() == '/'; }
+#endif
+
+} // namespace
 
 std::string ChooseWorkingFolder(const char* kivHome, const char* home) {
     if (kivHome && *kivHome) return kivHome;
@@ -8,9 +34,19 @@ std::string ChooseWorkingFolder(const char* kivHome, const char* home) {
     return {};
 }
 
+std::string WorkingFolder() {
+#ifdef _WIN32
+    const std::string kivHome = Environment(L"KIV_HOME");
+    const std::string home = Environment(L"USERPROFILE");
+    return ChooseWorkingFolder(kivHome.c_str(), home.c_str());
+#else
+    return ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
+#endif
+}
+
 std::string InFolder(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
+    return EndsInSeparator(folder) ? folder + name : folder + kSeparator + name;
 }
 
 } // namespace kiv

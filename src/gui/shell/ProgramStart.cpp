@@ -34,7 +34,7 @@ QString SharedFolder() {
 }
 
 void EnterWorkingFolder() {
-    const std::string folder = ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
+    const std::string folder = WorkingFolder();
     if (folder.empty()) return; // no home: the folder the program was started in
     const QString shared = SharedFolder();
     try {

@@ -1,5 +1,6 @@
 // Replacing and reading files: what a write may touch, what it keeps, what it refuses, and
-// which files a reader takes at all.
+// which files a reader takes at all. The same tables run on POSIX and on Windows; a row
+// that has no meaning on one of them is fenced, with what stands in for it there.
 #include "core/model/FileAccess.hpp"
 
 #include "core/model/FileIO.hpp"
@@ -9,13 +10,18 @@
 
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kiv {
 namespace {
@@ -28,7 +34,7 @@ using test::TempDir;
 std::set<std::string> Snapshot(const fs::path& folder) {
     std::set<std::string> entries;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(e.path(), folder).string();
+        const std::string name = fs::relative(e.path(), folder).generic_string();
         if (e.is_symlink())
             entries.insert(name + "->" + fs::read_symlink(e.path()).string());
         else if (e.is_regular_file())
@@ -39,11 +45,44 @@ std::set<std::string> Snapshot(const fs::path& folder) {
     return entries;
 }
 
+#ifndef _WIN32
 mode_t Mode(const fs::path& path) {
     struct stat st {};
     EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
 }
+#endif
+
+// What a replaced file must keep of the old one: its permission bits on POSIX; its
+// attributes (hidden, system, ...) on Windows, where permission bits mean nothing.
+unsigned Kept(const fs::path& path) {
+#ifdef _WIN32
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES) << path;
+    return attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+#else
+    return Mode(path);
+#endif
+}
+
+// Something planted at `at` that a write must leave alone: a link to `victim` on POSIX.
+// On Windows making a link needs a privilege a test run cannot count on, so a plain file
+// stands there instead; CREATE_NEW leaves either alone.
+void Plant(const fs::path& victim, const fs::path& at) {
+#ifdef _WIN32
+    fs::copy_file(victim, at);
+#else
+    fs::create_symlink(victim, at);
+#endif
+}
+
+// The longest name the file systems the tests run on take: 255 bytes (Linux), 255 UTF-16
+// units (NTFS); the names here are ASCII.
+#ifdef NAME_MAX
+constexpr std::size_t kNameMax = NAME_MAX;
+#else
+constexpr std::size_t kNameMax = 255;
+#endif
 
 // A project folder "work" holding the target, beside a folder "outside" with a file that
 // no write into "work" may reach.
@@ -59,7 +98,7 @@ struct Folders {
 };
 
 TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
-    const std::string longName = std::string(NAME_MAX - 4, 'n') + ".kiv"; // the file system's limit
+    const std::string longName = std::string(kNameMax - 4, 'n') + ".kiv"; // the file system's limit
     struct Case {
         const char* what;
         std::string target; // inside "work"
@@ -67,7 +106,7 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         WriteSteps steps;
         const char* error;     // the platform's text before " (<path>)"; nullptr: it succeeds
         std::string written;   // inside "work": the file that then holds the new bytes
-        mode_t mode;           // its permission bits afterwards (0: not checked)
+        unsigned kept;         // what it keeps afterwards (Kept; 0: not checked)
     };
     int planted = 0;
     int writes = 0;
@@ -76,6 +115,9 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         {"new file", "p.kiv", [](Folders&) {}, {}, nullptr, "p.kiv", 0},
         {"name at the file system's limit", longName,
          [&](Folders& f) { WriteFileAtomically((f.work / longName).string(), "old"); }, {}, nullptr, longName, 0},
+#ifndef _WIN32
+        // POSIX only: on Windows a test run may not make links (see Plant); there the
+        // file a link ends at is named by GetFinalPathNameByHandleW and replaced.
         {"symbolic link: written through, the link stays", "p.kiv",
          [](Folders& f) {
              fs::create_directories(f.work / "real");
@@ -89,6 +131,15 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
              fs::permissions(f.work / "p.kiv", fs::perms::owner_read | fs::perms::owner_write);
          },
          {}, nullptr, "p.kiv", 0600},
+#else
+        // Permission bits have no Windows meaning; the attributes stand in for them.
+        {"the hidden attribute is kept", "p.kiv",
+         [](Folders& f) {
+             WriteFileAtomically((f.work / "p.kiv").string(), "old");
+             ::SetFileAttributesW((f.work / "p.kiv").c_str(), FILE_ATTRIBUTE_HIDDEN);
+         },
+         {}, nullptr, "p.kiv", FILE_ATTRIBUTE_HIDDEN},
+#endif
         {"read-only target", "p.kiv",
          [](Folders& f) {
              WriteFileAtomically((f.work / "p.kiv").string(), "old");
@@ -100,13 +151,13 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         {"a link planted at the temporary name is left alone", "p.kiv",
          [](Folders& f) {
              WriteFileAtomically((f.work / "p.kiv").string(), "old");
-             fs::create_symlink(f.outside / "victim.txt", f.work / ".kivtaken");
+             Plant(f.outside / "victim.txt", f.work / ".kivtaken");
          },
          {{}, plantedName}, nullptr, "p.kiv", 0},
         {"every temporary name taken", "p.kiv",
          [](Folders& f) {
              WriteFileAtomically((f.work / "p.kiv").string(), "old");
-             fs::create_symlink(f.outside / "victim.txt", f.work / ".kivtaken");
+             Plant(f.outside / "victim.txt", f.work / ".kivtaken");
          },
          {{}, [] { return std::string(".kivtaken"); }}, "File exists", "", 0},
         {"full file system", "p.kiv", [](Folders& f) { WriteFileAtomically((f.work / "p.kiv").string(), "old"); },
@@ -141,8 +192,8 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
             WriteFileAtomically(path, "new bytes", c.steps);
             workExpected.erase(c.written + "=old");
             workExpected.insert(c.written + "=new bytes");
-            if (c.mode) {
-                EXPECT_EQ(Mode(f.work / c.written), c.mode);
+            if (c.kept) {
+                EXPECT_EQ(Kept(f.work / c.written), c.kept);
             }
         }
         // The old file is whole (or replaced as a whole), no temporary file is left, and
@@ -152,6 +203,9 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
     }
 }
 
+#ifndef _WIN32
+// POSIX only: a Windows file has no umask and no mode; a new file there takes its folder's
+// inherited access list, and a read-only one is refused by the table above.
 TEST(WriteFileAtomically, ANewFileTakesTheDefaultPermissionsAndAReadOnlyOneKeepsItsOwn) {
     TempDir dir;
     const mode_t mask = ::umask(022);
@@ -163,17 +217,26 @@ TEST(WriteFileAtomically, ANewFileTakesTheDefaultPermissionsAndAReadOnlyOneKeeps
     EXPECT_EQ(Mode(dir.path() / "new.kiv"), 0400u);
     EXPECT_EQ(ReadWholeFile(dir / "new.kiv"), "x");
 }
+#endif
+
+// A file of `size` bytes, sparse where the file system can: the size is there without
+// the bytes.
+void Sized(const std::string& path, std::uintmax_t size) {
+    WriteFileAtomically(path, "");
+    fs::resize_file(path, size);
+}
 
 TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
     TempDir dir;
+#ifdef _WIN32
+    // A pipe with a server that never writes: opening it succeeds, reading would wait.
+    const std::string pipe = "\\\\.\\pipe\\kiv-test-" + std::to_string(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+#else
     ASSERT_EQ(::mkfifo((dir / "fifo.kiv").c_str(), 0600), 0);
-    {
-        // Sparse: the size is there without the bytes.
-        const int fd = ::open((dir / "huge.kiv").c_str(), O_WRONLY | O_CREAT, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadBytes) + 1), 0);
-        ::close(fd);
-    }
+#endif
+    Sized(dir / "huge.kiv", kMaxReadBytes + 1);
     // How each is thrown: refused before reading (the window logs it), too large (the
     // project readers log it too), or a file error of the platform.
     enum Thrown { Refused, TooLarge, FileError };
@@ -182,8 +245,13 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
         std::string error;
         Thrown thrown;
     } cases[] = {
+#ifdef _WIN32
+        {pipe, "Not a regular file (" + pipe + ")", Refused},
+        {"NUL", "Not a regular file (NUL)", Refused},
+#else
         {dir / "fifo.kiv", "Not a regular file (" + dir / "fifo.kiv" + ")", Refused},
         {"/dev/zero", "Not a regular file (/dev/zero)", Refused},
+#endif
         {dir / "huge.kiv", "File too large (" + dir / "huge.kiv" + ")", TooLarge},
         {dir.path().string(), "Is a directory (" + dir.path().string() + ")", FileError},
         {dir / "missing.kiv", "File not found", FileError},
@@ -204,6 +272,9 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
             EXPECT_EQ(e.text(), c.error);
         }
     }
+#ifdef _WIN32
+    ::CloseHandle(server);
+#endif
 }
 
 TEST(ReadWholeFile, ReadsAFileAtTheBoundWhole) {
@@ -218,12 +289,7 @@ TEST(ReadWholeFile, ReadsAFileAtTheBoundWhole) {
 TEST(LoadProject, AFileLargerThanAnyProjectStopsWithARedLineBeforeItIsRead) {
     TempDir dir;
     const std::string path = dir / "huge.kiv";
-    {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxReadBytes) * 4), 0);
-        ::close(fd);
-    }
+    Sized(path, kMaxReadBytes * 4);
     test::Loader loader;
     const std::string before = ProjectText(loader.p);
     EXPECT_FALSE(LoadProject(loader.p, path, loader.log(), loader.views));
@@ -246,15 +312,20 @@ TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
     EXPECT_FALSE(fs::exists(bak));
 
     // A private project stays private in its backup; a link planted at the backup's name
-    // is replaced, never followed.
+    // is replaced, never followed. (POSIX only: Windows has neither permission bits nor
+    // links a test may make; a file standing at the backup's name is replaced there.)
+#ifndef _WIN32
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink(f.outside / "victim.txt", bak);
+#endif
+    Plant(f.outside / "victim.txt", bak);
     saver.logged.clear();
     SaveProject(second, path, saver.log());
     EXPECT_EQ(saver.logged, (test::Logged{{"Saving to " + path, LogColour::Green},
                                           {"Previous file kept as " + bak, LogColour::Black}}));
     EXPECT_EQ(ReadWholeFile(bak), ProjectText(first));
+#ifndef _WIN32
     EXPECT_EQ(Mode(bak), 0600u);
+#endif
     EXPECT_EQ(ReadWholeFile((f.outside / "victim.txt").string()), "keep me");
 
     SaveProject(first, path, saver.log());
