@@ -6,16 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-win}
-jobs=$(nproc)
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+jobs=${KIV_JOBS:-$(nproc)}
 
-cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DKIV_QT=OFF -DKIV_BENCH=OFF -DKIV_GTEST_SOURCES=/usr/src/googletest >/dev/null
+# The preset (CMakePresets.json): the toolchain file, no Qt, GoogleTest from its sources.
+cmake --preset mingw-cross -B "$build" >/dev/null
 # Only the test programs: nothing else runs under Wine.
 mapfile -t programs < <(cd tests/core && for d in */; do ls "$d"*.cpp >/dev/null 2>&1 && echo "test_core_${d%/}"; done)
 cmake --build "$build" -j "$jobs" --target "${programs[@]}"
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEPREFIX="$PWD/$build/wineprefix"
+export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
 export WINEARCH=win64
 # No Mono or Gecko installer dialogs, no desktop integration, no window at all.

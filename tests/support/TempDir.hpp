@@ -8,9 +8,21 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace kiv::test {
+
+inline int ProcessId() {
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return ::getpid();
+#endif
+}
 
 class TempDir {
   public:
@@ -18,7 +30,7 @@ class TempDir {
         static std::atomic<int> counter{0};
         // The random part as well: Wine gives every program the same few process ids.
         static const unsigned run = std::random_device{}();
-        path_ = std::filesystem::temp_directory_path() / ("kiv-test-" + std::to_string(::getpid()) + "-" +
+        path_ = std::filesystem::temp_directory_path() / ("kiv-test-" + std::to_string(ProcessId()) + "-" +
                                                           std::to_string(run) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -179,9 +179,7 @@ struct Target {
     std::wstring file;
     bool exists = false;
     DWORD attributes = 0;
-    PACL dacl = nullptr; // inside `security`
-    bool daclProtected = false;
-    std::unique_ptr<void, LocalDeleter> security;
+    std::unique_ptr<void, LocalDeleter> security; // its access list; null where the volume has none
 };
 
 // The name the system gives the file open at `h`, links resolved.
@@ -229,15 +227,11 @@ Target ResolveTarget(const std::string& path) {
     t.exists = true;
     t.attributes = info.dwFileAttributes;
     PSECURITY_DESCRIPTOR sd = nullptr;
-    if (::GetSecurityInfo(h.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &t.dacl, nullptr,
-                          &sd) == ERROR_SUCCESS) {
+    PACL dacl = nullptr;
+    // A volume without access lists (FAT) gives none: nothing to keep.
+    if (::GetSecurityInfo(h.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &sd) ==
+        ERROR_SUCCESS)
         t.security.reset(sd);
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        if (::GetSecurityDescriptorControl(sd, &control, &revision)) t.daclProtected = (control & SE_DACL_PROTECTED) != 0;
-    } else {
-        t.dacl = nullptr; // a file system without access lists (FAT): nothing to keep
-    }
     return t;
 }
 
@@ -298,12 +292,10 @@ int TakeOver(HANDLE h, const Target& old) {
         basic.FileAttributes = old.attributes & kKept;
         if (!::SetFileInformationByHandle(h, FileBasicInfo, &basic, sizeof basic)) return LastErrno();
     }
-    if (old.dacl) {
-        const SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION | (old.daclProtected ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                                                       : UNPROTECTED_DACL_SECURITY_INFORMATION);
-        const DWORD err = ::SetSecurityInfo(h, SE_FILE_OBJECT, what, nullptr, nullptr, old.dacl, nullptr);
-        if (err != ERROR_SUCCESS) return ErrnoOf(err);
-    }
+    // The old file's list exactly as it stands, its inherited entries and its protection
+    // included: both files are in the same folder, so nothing needs to be inherited anew.
+    if (old.security && !::SetKernelObjectSecurity(h, DACL_SECURITY_INFORMATION, old.security.get()))
+        return LastErrno();
     return 0;
 }
 

@@ -18,8 +18,16 @@ bool EndsInSeparator(const std::string& folder) { return folder.back() == '\\' |
 // The environment value as UTF-8, empty when unset; the ANSI copy getenv gives would lose
 // every character outside the system's code page.
 std::string Environment(const wchar_t* name) {
-    const wchar_t* value = ::_wgetenv(name);
-    return value ? Utf8FromWide(value) : std::string();
+    std::wstring value(256, L'\0');
+    for (;;) {
+        const DWORD n = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+        if (n == 0) return {};
+        if (n < value.size()) {
+            value.resize(n);
+            return Utf8FromWide(value);
+        }
+        value.resize(n); // too small: n is the size needed
+    }
 }
 #else
 constexpr char kSeparator = '/';

@@ -17,6 +17,9 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,6 +67,45 @@ unsigned Kept(const fs::path& path) {
     return Mode(path);
 #endif
 }
+
+#ifdef _WIN32
+// The file's access list, as text, to see that a replacement keeps it.
+std::wstring AccessList(const fs::path& path) {
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    PACL dacl = nullptr;
+    EXPECT_EQ(::GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                      &dacl, nullptr, &sd),
+              static_cast<DWORD>(ERROR_SUCCESS))
+        << path;
+    LPWSTR text = nullptr;
+    std::wstring list;
+    if (sd && ::ConvertSecurityDescriptorToStringSecurityDescriptorW(sd, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                                     &text, nullptr))
+        list = text;
+    ::LocalFree(text);
+    ::LocalFree(sd);
+    return list;
+}
+
+// Leaves the file to its owner alone, nothing inherited: what making a project private
+// is on Windows.
+void MakePrivate(const fs::path& path) {
+    HANDLE token = nullptr;
+    ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token));
+    alignas(TOKEN_USER) unsigned char buffer[256];
+    DWORD size = 0;
+    ASSERT_TRUE(::GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size));
+    ::CloseHandle(token);
+    LPWSTR user = nullptr;
+    ASSERT_TRUE(::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &user));
+    const std::wstring list = L"D:P(A;;FA;;;" + std::wstring(user) + L")";
+    ::LocalFree(user);
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(list.c_str(), SDDL_REVISION_1, &sd, nullptr));
+    EXPECT_TRUE(::SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, sd));
+    ::LocalFree(sd);
+}
+#endif
 
 // Something planted at `at` that a write must leave alone: a link to `victim` on POSIX.
 // On Windows making a link needs a privilege a test run cannot count on, so a plain file
@@ -167,7 +209,11 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
                   errno = ENOSPC;
                   return -1;
               }
+#ifdef _WIN32
+              return ::_write(fd, data, 3);
+#else
               return ::write(fd, data, 3);
+#endif
           },
           {}},
          "No space left on device", "", 0},
@@ -202,6 +248,22 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         EXPECT_EQ(Snapshot(f.outside), outsideBefore);
     }
 }
+
+#ifdef _WIN32
+// Stands in for the permission bits kept on POSIX: a private file stays private when it is
+// replaced (the row "the hidden attribute is kept" holds the attributes).
+TEST(WriteFileAtomically, AReplacedFileKeepsItsAccessList) {
+    TempDir dir;
+    WriteFileAtomically(dir / "new.kiv", "x");
+    WriteFileAtomically(dir / "p.kiv", "old");
+    MakePrivate(dir.path() / "p.kiv");
+    const std::wstring kept = AccessList(dir.path() / "p.kiv");
+    ASSERT_NE(kept, AccessList(dir.path() / "new.kiv"));
+    WriteFileAtomically(dir / "p.kiv", "new bytes");
+    EXPECT_EQ(AccessList(dir.path() / "p.kiv"), kept);
+    EXPECT_EQ(ReadWholeFile(dir / "p.kiv"), "new bytes");
+}
+#endif
 
 #ifndef _WIN32
 // POSIX only: a Windows file has no umask and no mode; a new file there takes its folder's
@@ -311,10 +373,13 @@ TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
     EXPECT_EQ(saver.logged, (test::Logged{{"Saving to " + path, LogColour::Green}}));
     EXPECT_FALSE(fs::exists(bak));
 
-    // A private project stays private in its backup; a link planted at the backup's name
-    // is replaced, never followed. (POSIX only: Windows has neither permission bits nor
-    // links a test may make; a file standing at the backup's name is replaced there.)
-#ifndef _WIN32
+    // A private project stays private in its backup (on Windows: its access list); a
+    // link planted at the backup's name is replaced, never followed (on Windows, where a
+    // test may not make links, a file standing there).
+#ifdef _WIN32
+    MakePrivate(path);
+    const std::wstring privateList = AccessList(path);
+#else
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 #endif
     Plant(f.outside / "victim.txt", bak);
@@ -323,7 +388,9 @@ TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
     EXPECT_EQ(saver.logged, (test::Logged{{"Saving to " + path, LogColour::Green},
                                           {"Previous file kept as " + bak, LogColour::Black}}));
     EXPECT_EQ(ReadWholeFile(bak), ProjectText(first));
-#ifndef _WIN32
+#ifdef _WIN32
+    EXPECT_EQ(AccessList(bak), privateList);
+#else
     EXPECT_EQ(Mode(bak), 0600u);
 #endif
     EXPECT_EQ(ReadWholeFile((f.outside / "victim.txt").string()), "keep me");

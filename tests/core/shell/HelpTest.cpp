@@ -1,11 +1,11 @@
 #include "core/shell/Help.hpp"
 
 #include "core/model/KivError.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -18,7 +18,7 @@ class HelpFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(test::ProcessId()));
         fs::create_directories(dir_ / "help");
         fs::create_directories(dir_ / "elsewhere" / "help");
         fs::current_path(dir_ / "elsewhere");
