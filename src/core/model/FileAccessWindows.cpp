@@ -10,7 +10,8 @@
 //   list are here: a read-only target is refused, and an existing target's attributes
 //   and access list are given to the file that replaces it;
 // - only a file on a disk is read or replaced; a device (NUL, COM1), a pipe or a console
-//   is refused as "Not a regular file";
+//   is refused as "Not a regular file", by its name where that shows it, before anything
+//   opens it;
 // - the system's error codes are reported with the same texts as on POSIX, so a user
 //   reads the same message on either system.
 #ifdef _WIN32
@@ -127,6 +128,11 @@ std::wstring WidePath(const std::string& path, bool reading) {
     return L"\\\\?\\" + full;
 }
 
+// A name in the device space ("\\.\COM1", "\\.\pipe\x"; GetFullPathNameW gives
+// "CON", "NUL", "COM1" and the like so): not a file, and refused by its name alone, for
+// opening a serial port would already raise its DTR line.
+bool IsDeviceName(const std::wstring& full) { return full.rfind(L"\\\\.\\", 0) == 0; }
+
 // The folder part of a full name (everything before its last backslash).
 std::wstring FolderOf(const std::wstring& file) { return file.substr(0, file.find_last_of(L'\\')); }
 
@@ -196,6 +202,7 @@ std::wstring FinalName(HANDLE h, const std::string& path) {
 Target ResolveTarget(const std::string& path) {
     Target t;
     t.file = WidePath(path, false);
+    if (IsDeviceName(t.file)) throw KivError(NotRegularText(path));
     const DWORD own = ::GetFileAttributesW(t.file.c_str());
     // Opening follows a link to the file it ends at. Only the attributes and the access
     // list are asked for: nothing is read or written through this handle.
@@ -383,7 +390,11 @@ std::string ReadWide(const std::wstring& wide, const std::string& path) {
 
 } // namespace
 
-std::string ReadWholeFile(const std::string& path) { return ReadWide(WidePath(path, true), path); }
+std::string ReadWholeFile(const std::string& path) {
+    const std::wstring wide = WidePath(path, true);
+    if (IsDeviceName(wide)) throw FileRefused(NotRegularText(path));
+    return ReadWide(wide, path);
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps) {
     const Target target = ResolveTarget(path);

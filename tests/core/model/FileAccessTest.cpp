@@ -249,6 +249,24 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
     }
 }
 
+// A device is never written, and on Windows never even opened: opening a serial port
+// there raises its DTR line.
+TEST(WriteFileAtomically, RefusesADevice) {
+#ifdef _WIN32
+    const std::string devices[] = {"NUL", "COM1", "\\\\.\\pipe\\kiv-none"};
+#else
+    const std::string devices[] = {"/dev/null"};
+#endif
+    for (const std::string& device : devices) {
+        try {
+            WriteFileAtomically(device, "x");
+            ADD_FAILURE() << device;
+        } catch (const KivError& e) {
+            EXPECT_EQ(e.text(), "Not a regular file (" + device + ")");
+        }
+    }
+}
+
 #ifdef _WIN32
 // Stands in for the permission bits kept on POSIX: a private file stays private when it is
 // replaced (the row "the hidden attribute is kept" holds the attributes).
@@ -310,6 +328,7 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
 #ifdef _WIN32
         {pipe, "Not a regular file (" + pipe + ")", Refused},
         {"NUL", "Not a regular file (NUL)", Refused},
+        {"COM1", "Not a regular file (COM1)", Refused}, // by its name: opening raises DTR
 #else
         {dir / "fifo.kiv", "Not a regular file (" + dir / "fifo.kiv" + ")", Refused},
         {"/dev/zero", "Not a regular file (/dev/zero)", Refused},
