@@ -35,6 +35,8 @@ class SavedState {
 public:
     void Mark(const Project& p) { text_ = ProjectText(p); }
     bool Changed(const Project& p) const { return ProjectText(p) != text_; }
+    // The same, for a project text already made.
+    bool Differs(const std::string& projectText) const { return projectText != text_; }
 
 private:
     std::string text_;

@@ -21,6 +21,8 @@ public:
     virtual void RefreshIndicatorList() {}
     virtual void RefreshFunctionLists() {}
     virtual void DrawPanel() {}
+    // The aspect table was put back as a whole (Undo, Redo).
+    virtual void RefreshAspects() {}
 
     // The main window's caption and hint line.
     virtual void SetCaption(const std::string& /*cp1251*/) {}
@@ -53,6 +55,7 @@ public:
     void RefreshIndicatorList() override { Each(&Views::RefreshIndicatorList); }
     void RefreshFunctionLists() override { Each(&Views::RefreshFunctionLists); }
     void DrawPanel() override { Each(&Views::DrawPanel); }
+    void RefreshAspects() override { Each(&Views::RefreshAspects); }
     void SetCaption(const std::string& text) override { Each(&Views::SetCaption, text); }
     void SetHint(const std::string& text) override { Each(&Views::SetHint, text); }
     void ShowMessage(const std::string& text) override { Each(&Views::ShowMessage, text); }

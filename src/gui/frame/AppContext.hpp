@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/link/LinkClock.hpp"
+#include "core/model/EditHistory.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/ProjectCommands.hpp"
 #include "core/model/KivError.hpp"
@@ -26,6 +27,8 @@ struct AppContext {
     Project project;
     // The project as last created, opened or saved: what "changed" is measured against.
     SavedState saved;
+    // Every stored edit as a step, for Edit > Undo and Redo; emptied by New and Open.
+    EditHistory history;
     AspectTable aspects{};
     MessageLog log;
     ViewsHub views;
@@ -46,6 +49,8 @@ struct AppContext {
     std::function<void(const std::string& path)> LoadLanguage; // settings step: apply the language file
     std::function<void()> OpenRememberedPort;                   // last start-up step
     std::function<void()> ClosePort;                            // first shutdown step
+    // Whether the panel's simulation runs (set by the panel box): Undo and Redo wait.
+    std::function<bool()> SimulationRunning;
     // Opens a project file as File > Open does after its dialog (a file named on the
     // command line).
     std::function<void(const QString& path)> OpenProjectFile;

@@ -24,7 +24,7 @@ constexpr int kFrame = 2;
 } // namespace
 
 SignalTypesBox::SignalTypesBox(AppContext& ctx)
-    : QObject(ctx.Box("AspectTableBox")), editor_(ctx.aspects), log_(ctx.log), AspectTableBox(ctx.Box("AspectTableBox")) {
+    : QObject(ctx.Box("AspectTableBox")), ctx_(ctx), editor_(ctx.aspects), log_(ctx.log), AspectTableBox(ctx.Box("AspectTableBox")) {
     ComboBox1 = MakeEditableCombo(AspectTableBox, "ComboBox1", {8, 16, 201, 21});
     // Typed text chooses no type, so nothing may complete it into an entry's name: the
     // box would show a type other than the one whose aspects it edits.
@@ -66,6 +66,16 @@ SignalTypesBox::SignalTypesBox(AppContext& ctx)
         editor_.TypeChosen(index);
         ShowGrid();
     });
+    ShowGrid();
+    ctx.views.Add(this);
+}
+
+SignalTypesBox::~SignalTypesBox() { ctx_.views.Remove(this); }
+
+void SignalTypesBox::RefreshAspects() {
+    editor_.EditEscape();
+    asp_Name_edit->hide();
+    editor_.ShowAspects(editor_.SelectedType());
     ShowGrid();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/objects/SignalTypeEditor.hpp"
 #include "core/model/MessageLog.hpp"
+#include "core/model/Views.hpp"
 
 class QComboBox;
 class QGroupBox;
@@ -15,9 +16,13 @@ namespace kiv::gui {
 
 struct AppContext;
 
-class SignalTypesBox final : public QObject {
+class SignalTypesBox final : public QObject, public Views {
 public:
     explicit SignalTypesBox(AppContext& ctx);
+    ~SignalTypesBox() override;
+
+    // Undo or Redo put the aspects back: the grid shows them.
+    void RefreshAspects() override;
 
     // The signal type names, for the Signal Decoder's type field.
     QComboBox* TypeChooser() const { return ComboBox1; }
@@ -30,6 +35,7 @@ private:
     void CellSelected(int row, int column);
     void HideEditor();
 
+    AppContext& ctx_;
     SignalTypeEditor editor_;
     MessageLog& log_;
     QGroupBox* AspectTableBox;

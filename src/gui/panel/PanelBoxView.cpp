@@ -31,9 +31,13 @@ PanelBoxView::PanelBoxView(AppContext& ctx, QGroupBox* box)
     BuildControls();
     WireEvents();
     ctx_.views.Add(this);
+    ctx_.SimulationRunning = [this] { return sim_.running; };
 }
 
-PanelBoxView::~PanelBoxView() { ctx_.views.Remove(this); }
+PanelBoxView::~PanelBoxView() {
+    ctx_.SimulationRunning = nullptr;
+    ctx_.views.Remove(this);
+}
 
 void PanelBoxView::BuildControls() {
     panelView_ = new PictureControl(box_, "PanelView", QRect(kPanelOrigin, QSize(kPanelWidthPixels, kPanelHeightPixels)));

@@ -61,6 +61,7 @@ void ProjectMenu::NewProject1Click() {
     Project_name->selectAll();
     NewProjectCommand(ctx_.project, ctx_.views);
     ctx_.saved.Mark(ctx_.project);
+    ctx_.history.Reset(ctx_.project, ctx_.aspects);
 }
 
 void ProjectMenu::Name1Click() {
@@ -86,8 +87,10 @@ void ProjectMenu::OpenFile(const QString& path) {
     ctx_.Guarded([&] {
         // Only a whole load makes a project with nothing to ask about: after one that was
         // refused or stopped part way, the tables may still hold unsaved edits.
-        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views))
+        if (LoadProject(ctx_.project, QFile::encodeName(path).toStdString(), ctx_.log, ctx_.views)) {
             ctx_.saved.Mark(ctx_.project);
+            ctx_.history.Reset(ctx_.project, ctx_.aspects);
+        }
     });
 }
 

@@ -18,6 +18,7 @@
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
 #include "gui/shell/DesignedFont.hpp"
+#include "gui/shell/EditMenu.hpp"
 #include "gui/shell/Installers.hpp"
 #include "gui/shell/LogView.hpp"
 #include "gui/shell/MainMenu.hpp"
@@ -65,6 +66,7 @@ TForm1::~TForm1() {
 
 void TForm1::BuildControls() {
     BuildMainMenu(this);
+    BuildEditMenu(this);
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     setCentralWidget(client);
@@ -100,6 +102,7 @@ void TForm1::StartUp() {
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
     c.saved.Mark(c.project);
+    new EditMenu(c, [this](bool changed) { views_->ShowChanged(changed); });
 }
 
 void TForm1::Shutdown() {

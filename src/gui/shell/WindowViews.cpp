@@ -14,7 +14,17 @@ void WindowViews::ShowMessage(const std::string& text) { ShowMessageBox(window_,
 void WindowViews::SetCaption(const std::string& text) {
     // The caption is the project name as typed or read; Qt would take a "[*]" in it for
     // its modified-mark placeholder and drop it, so each one is doubled to stand as text.
-    window_->setWindowTitle(ShownText(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    caption_ = ShownText(text).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    // The mark is the edit menu's to give once the command that renamed is done: a load
+    // names the project before it is taken as saved.
+    changed_ = false;
+    window_->setWindowTitle(caption_);
+}
+
+void WindowViews::ShowChanged(bool changed) {
+    if (changed == changed_) return;
+    changed_ = changed;
+    window_->setWindowTitle(changed ? QLatin1Char('*') + caption_ : caption_);
 }
 
 void WindowViews::SetHint(const std::string& text) { hint_->setText(ShownText(text)); }

@@ -48,6 +48,8 @@ private slots:
               {"SaveAs1", "Save As", false, false, false},
               {"N2", "-", true, true, false},
               {"Exit1", "Exit", false, true, false}}},
+            // Nothing to undo or redo in a window just started.
+            {"EditMenu1", "Edit", {{"Undo1", "Undo", false, false, false}, {"Redo1", "Redo", false, false, false}}},
             {"Objects1", "Objects",
              {{"DCCDevicesList1", "DCC Devices List", false, true, true},
               {"FeedBackList1", "FeedBack List", false, true, true},
@@ -90,10 +92,10 @@ private slots:
                 QVERIFY2(a->icon().isNull() != e.picture, e.name);
             }
         }
-        // The bar: four menus and "Help", which is an item of its own.
+        // The bar: five menus and "Help", which is an item of its own.
         QStringList bar;
         for (QAction* a : f.window().menuBar()->actions()) bar << a->objectName();
-        QCOMPARE(bar, QStringList({"File1", "Objects1", "Project1", "Options1", "Help"}));
+        QCOMPARE(bar, QStringList({"File1", "EditMenu1", "Objects1", "Project1", "Options1", "Help"}));
         QVERIFY(!f.find<QAction>("Help")->menu());
     }
 

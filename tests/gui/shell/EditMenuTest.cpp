@@ -1,0 +1,210 @@
+// Edit > Undo and Redo through the real controls and keys: what a box stored comes
+// back, the caption's mark follows the saved state, and a field being typed in keeps
+// its own undo.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include "core/model/FileIO.hpp"
+#include "gui/objects/ObjectBoxHelpers.hpp"
+#include "gui/support/Window.hpp"
+
+using namespace kiv::test;
+
+namespace {
+
+void Activate(WindowFixture& f) {
+    f.window().show();
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+}
+
+// The step is taken once the handler that stored it has returned.
+void Settle() { QCoreApplication::processEvents(); }
+
+void PressKeys(WindowFixture& f, QKeyCombination keys) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &f.window(), keys.key(), keys.keyboardModifiers());
+    Settle();
+}
+
+QString ItemText(WindowFixture& f, const char* action) { return f.find<QAction>(action)->text(); }
+
+// A new key named `name` through the Key List and the key box.
+void AddKey(WindowFixture& f, const QString& name) {
+    f.trigger("KeyList1");
+    f.click("Button13");
+    Type(f.find<QLineEdit>("Key_Name"), name);
+    f.click("Button14");
+    Settle();
+}
+
+void DeleteKey(WindowFixture& f, const QString& name) {
+    ClickEntry(f.find<QListWidget>("ListBox3"), name);
+    f.click("Button15");
+    Settle();
+}
+
+} // namespace
+
+class EditMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aDeletedKeyComesBackWithCtrlZAndGoesAgainWithEitherRedoKey() {
+        WindowFixture f;
+        Activate(f);
+        auto* list = f.find<QListWidget>("ListBox3");
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        AddKey(f, Utf8("Стоп"));
+        DeleteKey(f, Utf8("Стоп"));
+        QCOMPARE(Lines(list), QStringList());
+        QCOMPARE(ItemText(f, "Undo1"), Utf8("Undo Delete key \"Стоп\""));
+        QVERIFY(!f.find<QAction>("Redo1")->isEnabled());
+
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(Lines(list), QStringList{Utf8("Стоп")});
+        QCOMPARE(ItemText(f, "Redo1"), Utf8("Redo Delete key \"Стоп\""));
+        QCOMPARE(ItemText(f, "Undo1"), Utf8("Undo Add key \"Стоп\""));
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        QCOMPARE(Lines(list), QStringList());
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        PressKeys(f, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QCOMPARE(Lines(list), QStringList());
+
+        // A new edit after an Undo leaves nothing to redo.
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        AddKey(f, "Go");
+        QVERIFY(!f.find<QAction>("Redo1")->isEnabled());
+        QCOMPARE(Lines(list), QStringList({Utf8("Стоп"), "Go"}));
+    }
+
+    void aFieldBeingTypedInUndoesItsTypingFirst() {
+        WindowFixture f;
+        Activate(f);
+        AddKey(f, "K1");
+        f.click("Button13");
+        auto* name = f.find<QLineEdit>("Key_Name");
+        Type(name, "abc");
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(name->text(), QString()); // the field's own undo
+        QVERIFY(f.ctx().project.Keys[0].used);
+        // With no typing left to take back, the keys undo the project.
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QVERIFY(!f.ctx().project.Keys[0].used);
+    }
+
+    void aPlacedTileIsTakenBack() {
+        WindowFixture f;
+        Activate(f);
+        f.trigger("PanelView1");
+        auto* palette = f.find<QWidget>("ObjPalette");
+        QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(4 * 16 + 5, 8)); // LED tile 4
+        QTest::mouseMove(f.find<QWidget>("PanelView"), QPoint(3 * 16 + 9, 2 * 16 + 4));
+        // The step is taken when the button is let go: a stroke is one step.
+        QTest::mousePress(f.find<QWidget>("ExMouse"), Qt::LeftButton, {}, QPoint(8, 8));
+        Settle();
+        QCOMPARE(f.ctx().project.PanelGrid[3][2], 4);
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        QTest::mouseRelease(f.find<QWidget>("ExMouse"), Qt::LeftButton, {}, QPoint(8, 8));
+        Settle();
+        QCOMPARE(ItemText(f, "Undo1"), QString("Undo Place tile"));
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(f.ctx().project.PanelGrid[3][2], 0);
+        QVERIFY(!f.ctx().project.PanelLeds[0].used);
+    }
+
+    void clearInSetFunctionIsTakenBack() {
+        WindowFixture f;
+        Activate(f);
+        kiv::Project& p = f.ctx().project;
+        p.Keys[5] = kiv::kbd{5, "k5", true};
+        p.Signals[0].used = true;
+        p.Signals[0].name = "S1";
+        p.Funcs[3].used = true;
+        p.Funcs[3].name = "S1#F3";
+        p.Funcs[3].oper[1] = 1;
+        p.Funcs[3].index[1] = kiv::kKeyRefBase + 5;
+        f.ctx().history.Reset(p, f.ctx().aspects); // as if opened so
+        const std::string before = kiv::ProjectText(p);
+        f.ctx().views.OpenFunctionEditor(3, kiv::FunctionOwner::Signal, "S1#F3");
+        f.click("Button2");
+        Settle();
+        QVERIFY(!p.Funcs[3].used);
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QVERIFY(p.Funcs[3].used);
+        QCOMPARE(p.Funcs[3].index[1], kiv::kKeyRefBase + 5);
+        QCOMPARE(kiv::ProjectText(p), before);
+    }
+
+    void theCaptionMarksAChangedProjectUntilUndoReachesTheSavedState() {
+        WindowFixture f;
+        Activate(f);
+        QCOMPARE(f.window().windowTitle(), QString("No Project"));
+        AddKey(f, "K1");
+        QCOMPARE(f.window().windowTitle(), QString("*No Project"));
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(f.window().windowTitle(), QString("No Project"));
+        PressKeys(f, Qt::CTRL | Qt::Key_Y);
+        f.trigger("Save1");
+        Settle();
+        QCOMPARE(f.window().windowTitle(), QString("No Project"));
+        PressKeys(f, Qt::CTRL | Qt::Key_Z); // Save keeps the history
+        QCOMPARE(f.window().windowTitle(), QString("*No Project"));
+    }
+
+    void undoingBackToTheSavedStateLeavesNothingToAskOnExit() {
+        for (bool undo : {true, false}) {
+            WindowFixture f;
+            Activate(f);
+            AddKey(f, "K1");
+            f.trigger("Save1");
+            AddKey(f, "K2");
+            if (undo) PressKeys(f, Qt::CTRL | Qt::Key_Z);
+            f.trigger("Exit1");
+            QCOMPARE(f.questions.size(), size_t(undo ? 0 : 1));
+        }
+    }
+
+    void newAndOpenStartAnEmptyHistory() {
+        WindowFixture f;
+        Activate(f);
+        AddKey(f, "K1");
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled());
+        f.trigger("NewProject1");
+        QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
+        Settle();
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        QCOMPARE(ItemText(f, "Undo1"), QString("Undo"));
+
+        AddKey(f, "K2");
+        f.trigger("Save1");
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // Save keeps the history
+        f.dialogAnswers = {f.path("No Project.kiv")};
+        f.trigger("Open1");
+        Settle();
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        QVERIFY(f.ctx().project.Keys[0].used);
+    }
+
+    void undoWaitsWhileThePanelSimulationRuns() {
+        WindowFixture f;
+        Activate(f);
+        AddKey(f, "K1");
+        f.trigger("PanelView1");
+        QTest::mouseClick(f.find<QPushButton>("SimStart"), Qt::LeftButton);
+        Settle();
+        QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
+        PressKeys(f, Qt::CTRL | Qt::Key_Z);
+        QVERIFY(f.ctx().project.Keys[0].used);
+        QTest::mouseClick(f.find<QPushButton>("SimStop"), Qt::LeftButton);
+        Settle();
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled());
+        QCOMPARE(ItemText(f, "Undo1"), QString("Undo Add key \"K1\"")); // the simulation took no step
+    }
+};
+
+QTEST_MAIN(EditMenuTest)
+#include "EditMenuTest.moc"
