@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/logic/Compiler.hpp"
@@ -130,6 +131,20 @@ void BM_SimulationTick(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationTick)->Unit(benchmark::kMicrosecond);
 
+// The same tick as the window runs it, writing every term into the trace the Explain box
+// and Function Info read.
+void BM_SimulationTickTraced(benchmark::State& state) {
+    Project p = MaximalProject(false);
+    Simulation sim;
+    sim.KeyStates.fill(1);
+    auto trace = std::make_unique<EvaluationTrace>();
+    for (auto _ : state) {
+        SimulationTick(p, sim, trace.get());
+        benchmark::DoNotOptimize(trace->functions.data());
+    }
+}
+BENCHMARK(BM_SimulationTickTraced)->Unit(benchmark::kMicrosecond);
+
 // The compiled image of the maximal project: every slot with eight operands.
 ImageMachine::Image MaximalImage(benchmark::State& state) {
     MessageLog log = QuietLog();
@@ -151,6 +166,20 @@ void BM_ImageMachineEvaluate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImageMachineEvaluate)->Unit(benchmark::kMicrosecond);
+
+// The pass the Virtual Controller runs, writing its trace.
+void BM_ImageMachineEvaluateTraced(benchmark::State& state) {
+    ImageMachine machine(MaximalImage(state));
+    MachineInputs in;
+    in.keys.fill(0xFF);
+    auto trace = std::make_unique<EvaluationTrace>();
+    for (auto _ : state) {
+        in.timer2 = !in.timer2;
+        machine.Evaluate(in, trace.get());
+        benchmark::DoNotOptimize(trace->functions.data());
+    }
+}
+BENCHMARK(BM_ImageMachineEvaluateTraced)->Unit(benchmark::kMicrosecond);
 
 // Reading the directory and code of a maximal image, once per upload or simulate run.
 void BM_ImageMachineDecode(benchmark::State& state) {

@@ -44,6 +44,36 @@ $out"
 $out"
 done
 
+# explain: the output's name, a line per term with the operand's value and the running
+# result, then the value; the same text from the PC evaluation and from the image.
+cat > explain.scenario <<'SCENARIO'
+press Маршрут_П1
+feedback Путь1 on
+tick
+explain Сигнал_Н F2
+release Маршрут_П1
+feedback Путь1 off
+tick
+explain Путь1_маршрут
+SCENARIO
+expected="Сигнал_Н F2:
+= Маршрут_П1 (1) → 1
+AND NOT Путь1 (1) → 0
+AND NOT Стрелка1_минус (0) → 0
+AND NOT Отмена (0) → 0
+= 0
+Путь1_маршрут:
+= Маршрут_П1 (0) → 0
+AND NOT Путь1 (0) → 0
+AND NOT Отмена (0) → 0
+OR Тест_ламп (0) → 0
+= 0"
+for mode in "" --image; do
+    out=$("$kivc" simulate "$station" explain.scenario $mode) || fail "explain ($mode) exited $?"
+    [ "$out" = "$expected" ] || fail "explain ($mode) printed:
+$out"
+done
+
 # Bad lines: the scenario, the line number and the reason on standard error, exit 2,
 # and nothing run before.
 check_bad() {
@@ -67,6 +97,8 @@ check_bad "expect Путь1_маршрут maybe" 2 "expect needs a name and the
 check_bad "tick 0" 2 "tick takes a count from 1 to"
 check_bad "tick two" 2 "tick takes a count from 1 to"
 check_bad "print all" 2 "print takes nothing after it"
+check_bad "explain" 2 "explain needs the name of an LED or device output"
+check_bad "explain Сигнал_Н F9" 2 'no LED or device output named "Сигнал_Н F9"'
 
 # A project that does not compile runs by the PC evaluation, but gives no image: exit 2
 # with the compiler's errors. A project that cannot be read and a wrong option exit 2.

@@ -97,6 +97,8 @@ void VirtualController::Restart() {
     ticks_ = 0;
     timers_ = Simulation{};
     if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
+    if (!trace_) trace_ = std::make_unique<EvaluationTrace>();
+    trace_->NextPass(); // nothing of the program before counts
     if (clock_) lastTickMs_ = clock_->NowMs();
 }
 
@@ -108,6 +110,12 @@ std::optional<ProgramLayout> VirtualController::Layout() const {
     for (int i = 0; i < kInputBytes; ++i) layout.modules[i] = machine_->ModuleAddress(i);
     for (int d = 0; d < kDevices; ++d) layout.dccAddresses[d] = machine_->DccAddress(d);
     return layout;
+}
+
+std::optional<std::vector<ExplanationLine>> VirtualController::Explain(const Project& project, int slot) const {
+    if (!machine_) return std::nullopt;
+    return ExplanationLines(trace_->Of(slot), machine_->Value(slot),
+                            [&](const ExplainedTerm& t) { return ImageOperandName(project, *machine_, t); });
 }
 
 void VirtualController::CatchUp() {
@@ -134,7 +142,7 @@ void VirtualController::RunTick() {
     in.keys = keys_;
     in.timer1 = timers_.FunctionResults[kTimer1Slot] != 0;
     in.timer2 = timers_.FunctionResults[kTimer2Slot] != 0;
-    machine_->Evaluate(in);
+    machine_->Evaluate(in, trace_.get());
     ++ticks_;
 
     for (int j = 0; j < kLeds; ++j) SetRamBit(kOutputAddress, j, machine_->Value(kLedFuncBase + j) != 0);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/logic/Evaluation.hpp"
+#include "core/logic/Explanation.hpp"
 
 namespace kiv {
 
@@ -92,6 +93,10 @@ public:
     int Ticks() const { return ticks_; }
     // None before a program was uploaded.
     std::optional<ProgramLayout> Layout() const;
+    // Why function slot `slot` of the running program has its value, from the program's
+    // last pass, with the names `project` has for the program's inputs; none before a
+    // program was uploaded.
+    std::optional<std::vector<ExplanationLine>> Explain(const Project& project, int slot) const;
 
     void SetFeedbackByte(int index, std::uint8_t value);
     void SetKeyByte(int index, std::uint8_t value);
@@ -120,6 +125,8 @@ private:
     LinkClock* clock_;
     // The program found in program memory at the last restart after an upload.
     std::unique_ptr<ImageMachine> machine_;
+    // What the program's last pass went through, for explaining its outputs.
+    std::unique_ptr<EvaluationTrace> trace_;
     bool programWritten_ = false; // a page was committed since power-up
     std::int64_t lastTickMs_ = 0;
     int ticks_ = 0;

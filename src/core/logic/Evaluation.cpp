@@ -24,6 +24,16 @@ int Combine(int code, int a, int v) {
     }
 }
 
+// The operand as a trace names it.
+ExplainedTerm Operand(int ref) {
+    ExplainedTerm t;
+    if (ref < kKeyRefBase) t = {0, TermInput::Feedback, ref};
+    else if (ref < kFuncRefBase) t = {0, TermInput::Key, ref - kKeyRefBase};
+    else if (ref < kRefLimit) t = {0, TermInput::Function, ref - kFuncRefBase};
+    else t = {0, TermInput::None, ref};
+    return t;
+}
+
 } // namespace
 
 bool OperatorActs(int code) {
@@ -31,7 +41,7 @@ bool OperatorActs(int code) {
            code == kOpOrNot;
 }
 
-int EvaluateFunction(const Project& p, const Simulation& sim, int slot) {
+int EvaluateFunction(const Project& p, const Simulation& sim, int slot, TracedFunction* trace) {
     if (slot < 0 || slot >= kFuncSlots) return 0;
     const funcs& f = p.Funcs[slot];
     int a = 1;
@@ -40,18 +50,30 @@ int EvaluateFunction(const Project& p, const Simulation& sim, int slot) {
         const int ref = f.index[k];
         if (ref < 0) continue;
         // State values are 0 or 1; masking keeps the accumulator so whatever is stored.
-        a = Combine(f.oper[k], a, OperandValue(sim, ref) & 1);
+        const int v = OperandValue(sim, ref) & 1;
+        a = Combine(f.oper[k], a, v);
         decided = decided || OperatorActs(f.oper[k]);
+        if (trace) {
+            ExplainedTerm t = Operand(ref);
+            t.oper = f.oper[k];
+            t.value = static_cast<std::uint8_t>(v);
+            t.result = static_cast<std::uint8_t>(a);
+            trace->Add(t);
+        }
     }
     // The controller gets no code for a function without a term that acts, and drives
     // its output off.
-    return decided ? a : 0;
+    const int value = decided ? a : 0;
+    if (trace) trace->result = value;
+    return value;
 }
 
-void EvaluateAll(Project& p, Simulation& sim) {
+void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace) {
+    if (trace) trace->NextPass();
     for (int s = 0; s < kFuncSlots; ++s)
         if (p.Funcs[s].used && !Project::IsTimer(s))
-            sim.FunctionResults[s] = static_cast<std::uint8_t>(EvaluateFunction(p, sim, s));
+            sim.FunctionResults[s] =
+                static_cast<std::uint8_t>(EvaluateFunction(p, sim, s, trace ? &trace->Begin(s) : nullptr));
     for (const pl& led : p.PanelLeds) {
         if (!led.used || led.index < 0 || led.index >= kLedSlots || !Project::InPanel(led.x, led.y)) continue;
         const bool lit = sim.FunctionResults[kLedFuncBase + led.index] != 0;
@@ -76,9 +98,9 @@ void AdvanceTimers(Simulation& sim) {
     }
 }
 
-void SimulationTick(Project& p, Simulation& sim) {
+void SimulationTick(Project& p, Simulation& sim, EvaluationTrace* trace) {
     AdvanceTimers(sim);
-    EvaluateAll(p, sim);
+    EvaluateAll(p, sim, trace);
 }
 
 void SetPanelKeyState(const Project& p, Simulation& sim, int panelKey, int value) {

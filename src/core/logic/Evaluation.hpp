@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/logic/Explanation.hpp"
 #include "core/model/Project.hpp"
 
 namespace kiv {
@@ -25,12 +26,14 @@ bool OperatorActs(int code);
 // The value (0 or 1) of function `slot` from its terms 0..7. A reference of 384 or more
 // has no source and reads 0; an operator code the editor never makes leaves the value.
 // A function in which no term acts is 0, as the controller, which gets no code for it,
-// drives it.
-int EvaluateFunction(const Project& p, const Simulation& sim, int slot);
+// drives it. With `trace`, every term taken is written there as it is taken, and the
+// value returned.
+int EvaluateFunction(const Project& p, const Simulation& sim, int slot, TracedFunction* trace = nullptr);
 
 // One pass over every used function (timers excluded) in slot order, each result stored
-// at once, then every linked panel LED tile set to its dark or lit code.
-void EvaluateAll(Project& p, Simulation& sim);
+// at once, then every linked panel LED tile set to its dark or lit code. With `trace`, the
+// pass is a new trace pass and every function evaluated writes its terms there.
+void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace = nullptr);
 
 // Every key, feedback and function value (timers included) back to 0.
 void ResetSimulation(Simulation& sim);
@@ -39,8 +42,8 @@ void ResetSimulation(Simulation& sim);
 void AdvanceTimers(Simulation& sim);
 
 // One SimTimer step: timer 2 toggles every tick, timer 1 every third, then EvaluateAll.
-// The caller redraws the panel.
-void SimulationTick(Project& p, Simulation& sim);
+// The caller redraws the panel. `trace` as for EvaluateAll.
+void SimulationTick(Project& p, Simulation& sim, EvaluationTrace* trace = nullptr);
 
 // The key behind panel key object `panelKey` is pressed (1) or released (0).
 void SetPanelKeyState(const Project& p, Simulation& sim, int panelKey, int value);

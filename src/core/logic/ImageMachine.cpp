@@ -1,5 +1,7 @@
 #include "core/logic/ImageMachine.hpp"
 
+#include "core/logic/Functions.hpp"
+
 namespace kiv {
 namespace {
 
@@ -75,11 +77,13 @@ void ImageMachine::DecodeSlot(const Image& image, int slot, int offset) {
     }
 }
 
-void ImageMachine::Evaluate(const MachineInputs& in) {
+void ImageMachine::Evaluate(const MachineInputs& in, EvaluationTrace* trace) {
     values_[kTimer1Slot] = in.timer1 ? 1 : 0;
     values_[kTimer2Slot] = in.timer2 ? 1 : 0;
+    if (trace) trace->NextPass();
     for (int p = 0; p < programCount_; ++p) {
         const Program& program = programs_[p];
+        TracedFunction* traced = trace ? &trace->Begin(program.slot) : nullptr;
         int a = 1;
         for (int k = 0; k < program.count; ++k) {
             const Operand& op = operands_[program.first + k];
@@ -90,11 +94,30 @@ void ImageMachine::Evaluate(const MachineInputs& in) {
             case Source::Function: v = values_[kFunctionSlotBase + op.index]; break;
             case Source::Zero: break;
             }
+            const int read = v;
             if (op.invert) v ^= 1;
             a = op.orWith ? (a | v) : (a & v);
+            if (traced) traced->Add(Explained(op, read, a));
         }
         values_[program.slot] = static_cast<std::uint8_t>(a);
+        if (traced) traced->result = a;
     }
+}
+
+// An operand in the operator codes of the PC's functions: the two facts its bits hold.
+ExplainedTerm ImageMachine::Explained(const Operand& op, int value, int result) {
+    ExplainedTerm t;
+    if (op.orWith) t.oper = op.invert ? kOpOrNot : kOpOr;
+    else t.oper = op.invert ? kOpAndNot : kOpAnd;
+    switch (op.source) {
+    case Source::Feedback: t.input = TermInput::Feedback; t.index = op.index; break;
+    case Source::Key: t.input = TermInput::Key; t.index = op.index; break;
+    case Source::Function: t.input = TermInput::Function; t.index = kFunctionSlotBase + op.index; break;
+    case Source::Zero: t.input = TermInput::Unpolled; t.index = op.index; break;
+    }
+    t.value = static_cast<std::uint8_t>(value);
+    t.result = static_cast<std::uint8_t>(result);
+    return t;
 }
 
 int ImageMachine::Value(int slot) const { return slot >= 0 && slot < kFuncSlots ? values_[slot] : 0; }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/logic/ControllerImage.hpp"
+#include "core/logic/Explanation.hpp"
 #include "core/model/Project.hpp"
 
 namespace kiv {
@@ -33,7 +34,9 @@ public:
 
     // One pass over the directory in directory order; each result stored at once, so later
     // functions read earlier results of this pass (as EvaluateAll does in slot order).
-    void Evaluate(const MachineInputs& in);
+    // With `trace`, the pass is a new trace pass and every function run writes there each
+    // operand as it is taken.
+    void Evaluate(const MachineInputs& in, EvaluationTrace* trace = nullptr);
     // 0 or 1; slots 0..kFuncSlots-1, else 0. Slots 254 and 255 give the timers of the
     // last pass.
     int Value(int slot) const;
@@ -63,6 +66,7 @@ private:
         std::uint16_t count;
     };
 
+    static ExplainedTerm Explained(const Operand& op, int value, int result);
     void Decode(const Image& image);
     void DecodeSlot(const Image& image, int slot, int offset);
 

@@ -41,7 +41,7 @@ void LogicRun::Tick(const InputWorld& in) {
             sim_.FeedbackStates[r] = on ? 1 : 0;
         }
         for (int k = 0; k < kKeySlots; ++k) sim_.KeyStates[k] = in.keys[k / 8] >> (k % 8) & 1;
-        SimulationTick(project_, sim_);
+        SimulationTick(project_, sim_, &trace_);
         return;
     }
     AdvanceTimers(sim_);
@@ -53,12 +53,21 @@ void LogicRun::Tick(const InputWorld& in) {
     inputs.keys = in.keys;
     inputs.timer1 = sim_.FunctionResults[kTimer1Slot] != 0;
     inputs.timer2 = sim_.FunctionResults[kTimer2Slot] != 0;
-    machine_->Evaluate(inputs);
+    machine_->Evaluate(inputs, &trace_);
 }
 
 int LogicRun::Value(int slot) const {
     if (slot < 0 || slot >= kFuncSlots) return 0;
     return machine_ ? machine_->Value(slot) : sim_.FunctionResults[slot];
+}
+
+std::vector<ExplanationLine> LogicRun::Explain(int slot) const {
+    if (machine_)
+        return ExplanationLines(trace_.Of(slot), Value(slot), [this](const ExplainedTerm& t) {
+            return ImageOperandName(project_, *machine_, t);
+        });
+    return ExplanationLines(trace_.Of(slot), Value(slot),
+                            [this](const ExplainedTerm& t) { return PcOperandName(project_, t); });
 }
 
 int FirstDifference(const LogicRun& a, const LogicRun& b) {

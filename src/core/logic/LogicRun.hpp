@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/logic/Evaluation.hpp"
+#include "core/logic/Explanation.hpp"
 #include "core/logic/ImageMachine.hpp"
 #include "core/model/Project.hpp"
 
@@ -34,12 +36,18 @@ public:
     void Tick(const InputWorld& in);
     // The value of function slot `slot` (0 or 1), 0 outside 0..319.
     int Value(int slot) const;
+    // Why slot `slot` has that value, from the last tick's own pass: its terms with the
+    // project's names for the operands, then the value.
+    std::vector<ExplanationLine> Explain(int slot) const;
+    // The terms the last tick went through for `slot`; nullptr when it ran none.
+    const TracedFunction* Traced(int slot) const { return trace_.Of(slot); }
 
 private:
     Project project_;
     Simulation sim_;
     std::array<bool, 256> polled_{}; // by module address, for the PC evaluation
     std::optional<ImageMachine> machine_;
+    EvaluationTrace trace_;
 };
 
 // The lowest slot where the two runs differ, -1 when they agree everywhere.

@@ -63,6 +63,7 @@ public:
         else if (word == "feedback") ok = Feedback(rest, step);
         else if (word == "tick") ok = Tick(rest, step);
         else if (word == "expect") ok = Expect(rest, step);
+        else if (word == "explain") ok = Explain(rest, step);
         else if (word == "print") ok = rest.empty() || Fail("print takes nothing after it");
         else ok = Fail("unknown step \"" + std::string(word) + "\"");
         if (ok) steps.push_back(step);
@@ -124,6 +125,16 @@ private:
     bool Expect(std::string_view rest, ScenarioStep& step) {
         if (!NameAndState(rest, step, "expect")) return false;
         step.kind = ScenarioStep::Kind::Expect;
+        step.target = FindLedSlot(p_, step.name);
+        if (step.target < 0) step.target = FindOutputSlot(p_, step.name);
+        if (step.target < 0) return Fail("no LED or device output named \"" + step.name + "\"");
+        return true;
+    }
+
+    bool Explain(std::string_view rest, ScenarioStep& step) {
+        if (rest.empty()) return Fail("explain needs the name of an LED or device output");
+        step.kind = ScenarioStep::Kind::Explain;
+        step.name = std::string(rest);
         step.target = FindLedSlot(p_, step.name);
         if (step.target < 0) step.target = FindOutputSlot(p_, step.name);
         if (step.target < 0) return Fail("no LED or device output named \"" + step.name + "\"");
@@ -196,6 +207,10 @@ int RunScenario(const Project& p, const Scenario& scenario, LogicRun& run, const
             break;
         }
         case ScenarioStep::Kind::Print: PrintState(p, run, print); break;
+        case ScenarioStep::Kind::Explain:
+            print(step.name + ":");
+            for (const ExplanationLine& line : run.Explain(step.target)) print(line.text);
+            break;
         }
     }
     return failed;

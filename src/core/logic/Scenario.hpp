@@ -4,7 +4,8 @@
 //
 //   press KEY / release KEY           feedback NAME on|off
 //   tick [N]                          expect NAME on|off     (an LED, or "<device> F<k>")
-//   print                             # comment; blank lines are skipped
+//   print                             explain NAME           (its terms, one a line)
+//   # comment; blank lines are skipped
 #pragma once
 
 #include <functional>
@@ -18,7 +19,7 @@
 namespace kiv {
 
 struct ScenarioStep {
-    enum class Kind { Key, Feedback, Tick, Expect, Print };
+    enum class Kind { Key, Feedback, Tick, Expect, Print, Explain };
     Kind kind = Kind::Print;
     int line = 0;
     std::string name; // as written (UTF-8)
@@ -43,8 +44,9 @@ inline constexpr int kMaxTicksPerStep = 1000000;
 // filled for the first bad line.
 bool ReadScenario(const Project& p, std::string_view text, Scenario& scenario, ScenarioError& error);
 
-// Runs the steps on `run`. `print` receives each line of a "print" step and each failed
-// expectation, written "<scenarioName>:<line>: expected NAME on, got off". Returns the
+// Runs the steps on `run`. `print` receives each line of a "print" or "explain" step and
+// each failed expectation, written "<scenarioName>:<line>: expected NAME on, got off".
+// "explain" writes "NAME:", then the lines of LogicRun::Explain. Returns the
 // number of failed expectations.
 int RunScenario(const Project& p, const Scenario& scenario, LogicRun& run, const std::string& scenarioName,
                 const std::function<void(const std::string&)>& print);

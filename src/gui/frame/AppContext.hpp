@@ -5,9 +5,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/link/LinkClock.hpp"
+#include "core/logic/Explanation.hpp"
 #include "core/model/EditHistory.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/ProjectCommands.hpp"
@@ -20,6 +24,16 @@ class QMainWindow;
 class QWidget;
 
 namespace kiv::gui {
+
+// What the Explain box shows: one output of one machine, as its last step left it.
+struct ExplainSubject {
+    QString machine; // what computed it, in the box's title
+    int slot = -1;   // the function slot, or what `explain` takes in its place (a key number)
+    std::function<QString(int slot)> title;
+    // The lines for `slot`, and for the function slot a term leads to; none while the
+    // machine has nothing new to say (what it last said stays on view).
+    std::function<std::optional<std::vector<ExplanationLine>>(int slot)> explain;
+};
 
 struct AppContext {
     explicit AppContext(MessageLog::TimeSource clock) : log(std::move(clock)) {}
@@ -55,6 +69,23 @@ struct AppContext {
     // command line).
     std::function<void(const QString& path)> OpenProjectFile;
 
+    // Explaining outputs. The Explain box sets ShowExplanation; the panel's simulation
+    // sets ExplainSimulated, which gives none while no simulation runs. A machine calls
+    // LogicStepped after each of its steps, and every box showing an explanation reads it
+    // again then.
+    std::function<void(const ExplainSubject&)> ShowExplanation;
+    std::function<std::optional<std::vector<ExplanationLine>>(int slot)> ExplainSimulated;
+    void FollowLogicSteps(const void* owner, std::function<void()> follow) {
+        logicFollowers_.emplace_back(owner, std::move(follow));
+    }
+    void StopFollowingLogicSteps(const void* owner) {
+        std::erase_if(logicFollowers_, [owner](const auto& f) { return f.first == owner; });
+    }
+    void LogicStepped() const {
+        const auto followers = logicFollowers_; // a follower may stop following meanwhile
+        for (const auto& f : followers) f.second();
+    }
+
     // A box (or a nested box) of the window by its form name; never null for the names
     // of the box table.
     QGroupBox* Box(const char* objectName) const;
@@ -88,6 +119,9 @@ struct AppContext {
     // Runs an event handler's body; a KivError is reported as ReportError does, and
     // running out of memory becomes a message box with kOutOfMemory.
     void Guarded(const std::function<void()>& body);
+
+private:
+    std::vector<std::pair<const void*, std::function<void()>>> logicFollowers_;
 };
 
 // Message boxes go through here: the window shows them modally with the title

@@ -30,6 +30,8 @@ constexpr std::array kBoxes{
     BoxSpec{"GroupBox1",            "Upload",                 224, 200, 425,  57,    false, false,     nullptr,           nullptr,       nullptr,             nullptr},
     // Added to the designed boxes: the simulated controller's own view.
     BoxSpec{"VirtualControllerBox", "Virtual Controller",     24,  16,  912,  392,   true,  true,      "VCBox_Close",     "VCHelp",      "VirtualController", nullptr},
+    // Why an output has its value, as the panel's simulation or the Virtual Controller computed it.
+    BoxSpec{"ExplainBox",           "Explain",                624, 296, 329,  209,   true,  true,      "ExplainClose",    "ExplainHelp", "Explain",           nullptr},
 };
 
 constexpr std::array kNested{

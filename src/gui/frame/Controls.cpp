@@ -31,6 +31,13 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRe
 
 QString ShownText(const std::string& cp1251) { return qt::FromCp1251(ShownName(cp1251)); }
 
+QString ShownLine(const std::string& utf8) {
+    constexpr qsizetype kShownLineMax = 2 * kShownNameMax;
+    QString text = QString::fromUtf8(utf8);
+    if (text.size() > kShownLineMax) text = text.left(kShownLineMax - 1) + QChar(0x2026);
+    return text;
+}
+
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place) {
     return Place(new QLineEdit(text, parent), name, place);
 }

@@ -38,6 +38,9 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& text, QRe
 // can be megabytes long, and a label of it takes a minute to lay out, so a long one is
 // shown shortened with an ellipsis. The project keeps the name whole.
 QString ShownText(const std::string& cp1251);
+// A UTF-8 line built from such names (an explanation's), shortened the same way when it
+// grows past what a list line can lay out quickly.
+QString ShownLine(const std::string& utf8);
 QLineEdit* MakeEdit(QWidget* parent, QAnyStringView name, const QString& text, QRect place);
 // Makes the edit read-only and look it: the background of the window instead of the
 // background of a field, so it does not invite typing that would be ignored.

@@ -1,15 +1,21 @@
 #include "gui/link/VirtualControllerBox.hpp"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "core/link/ControllerNames.hpp"
 #include "core/link/VirtualController.hpp"
 #include "core/link/VirtualPort.hpp"
+#include "core/logic/Explanation.hpp"
 #include "gui/link/ControllerView.hpp"
 #include "gui/frame/AppContext.hpp"
+#include "gui/frame/Controls.hpp"
 
 namespace kiv::gui {
 
@@ -35,6 +41,8 @@ VirtualControllerBox::VirtualControllerBox(AppContext& ctx, QGroupBox* box, Virt
     view_->hovered = [this](std::optional<ControllerView::Cell> cell) {
         ctx_.views.SetHint(cell ? view_->CellName(*cell) : std::string());
     };
+
+    view_->installEventFilter(this);
 
     timer_->setObjectName("VCTimer");
     timer_->setInterval(kRedrawMs);
@@ -62,8 +70,53 @@ void VirtualControllerBox::PortChanged() {
 
 void VirtualControllerBox::Redraw() {
     simulator_.CatchUp();
+    ctx_.LogicStepped();
     if (box_->isHidden()) return;
     view_->Show(NameControllerIo(ctx_.project, simulator_.Layout()), simulator_.Io());
+}
+
+bool VirtualControllerBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const auto cell = ControllerView::CellAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && (press->modifiers() & Qt::ControlModifier) && cell &&
+            IsOutput(*cell)) {
+            Explain(*cell);
+            return true;
+        }
+    } else if (event->type() == QEvent::ContextMenu) {
+        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        const auto cell = ControllerView::CellAt(menuEvent->pos());
+        if (cell && IsOutput(*cell)) {
+            OpenLampMenu(*cell, menuEvent->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void VirtualControllerBox::OpenLampMenu(ControllerView::Cell cell, QPoint globalPos) {
+    auto* menu = new QMenu(view_);
+    menu->setObjectName("VCLampMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* explain = menu->addAction(QCoreApplication::translate("VirtualControllerBox", "Explain"));
+    explain->setObjectName("VCExplain");
+    connect(explain, &QAction::triggered, this, [this, cell] { Explain(cell); });
+    menu->popup(globalPos);
+}
+
+void VirtualControllerBox::Explain(ControllerView::Cell cell) {
+    if (!ctx_.ShowExplanation || !IsOutput(cell)) return;
+    ExplainSubject subject;
+    subject.machine = QCoreApplication::translate("ExplainBox", "Virtual Controller");
+    subject.slot = cell.section == ControllerView::Section::Leds ? kLedFuncBase + cell.index : cell.index;
+    subject.title = [this](int slot) { return ShownText(ExplainedOutputName(ctx_.project, slot)); };
+    subject.explain = [this](int slot) {
+        simulator_.CatchUp();
+        return simulator_.Explain(ctx_.project, slot);
+    };
+    ctx_.ShowExplanation(subject);
 }
 
 } // namespace kiv::gui

@@ -6,7 +6,10 @@
 
 #include <QObject>
 
+#include "gui/link/ControllerView.hpp"
+
 class QAction;
+class QEvent;
 class QGroupBox;
 class QTimer;
 
@@ -18,7 +21,6 @@ class VirtualController;
 namespace kiv::gui {
 
 struct AppContext;
-class ControllerView;
 
 class VirtualControllerBox final : public QObject {
 public:
@@ -36,7 +38,21 @@ public:
 
     ControllerView* View() const { return view_; }
 
+    // Shows in the Explain box why an LED or device output of the running program has
+    // its value: what Ctrl+click and the lamp's menu entry "Explain" do.
+    void Explain(ControllerView::Cell cell);
+
+protected:
+    // Ctrl+click on an output lamp and the lamps' context menu, kept apart from the
+    // view's painting and its input clicks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static bool IsOutput(ControllerView::Cell cell) {
+        return cell.section == ControllerView::Section::Leds || cell.section == ControllerView::Section::Devices;
+    }
+    void OpenLampMenu(ControllerView::Cell cell, QPoint globalPos);
+
     AppContext& ctx_;
     QGroupBox* box_;
     VirtualController& simulator_;

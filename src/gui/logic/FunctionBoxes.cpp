@@ -1,5 +1,6 @@
 #include "gui/logic/FunctionBoxes.hpp"
 
+#include "gui/logic/ExplainBox.hpp"
 #include "gui/logic/FunctionsListBox.hpp"
 #include "gui/logic/InputChooserBox.hpp"
 #include "gui/logic/SetFunctionBox.hpp"
@@ -12,6 +13,7 @@ void InstallFunctionBoxes(AppContext& ctx) {
     auto* editor = new SetFunctionBox(ctx, ctx.Box("FunctionBox"));
     new InputChooserBox(ctx, ctx.Box("inputsbox"), *editor);
     new FunctionsListBox(ctx, ctx.Box("FunctionsBox"));
+    InstallExplainBox(ctx);
 }
 
 } // namespace kiv::gui

@@ -24,9 +24,15 @@ FunctionsListBox::FunctionsListBox(AppContext& ctx, QGroupBox* box) : QObject(bo
             [this](QListWidgetItem* item) { ListDoubleClicked(item); });
     BuildInfoBox();
     ctx_.views.Add(this);
+    ctx_.FollowLogicSteps(this, [this] {
+        if (!Fn_Info->isHidden()) ShowContents();
+    });
 }
 
-FunctionsListBox::~FunctionsListBox() { ctx_.views.Remove(this); }
+FunctionsListBox::~FunctionsListBox() {
+    ctx_.StopFollowingLogicSteps(this);
+    ctx_.views.Remove(this);
+}
 
 void FunctionsListBox::BuildInfoBox() {
     Fn_Info = ctx_.Box("Fn_Info");
@@ -59,11 +65,21 @@ void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
 }
 
 void FunctionsListBox::ShowFunctionInfo(int slot) {
-    const FunctionInfo info = kiv::ShowFunctionInfo(ctx_.project, slot);
-    FillList(Fn_data, info.contents);
-    FillList(fn_used, info.users);
+    infoSlot_ = slot;
+    ShowContents();
+    FillList(fn_used, kiv::ShowFunctionInfo(ctx_.project, slot).users);
     Fn_Info->show();
     Fn_Info->raise();
+}
+
+void FunctionsListBox::ShowContents() {
+    const auto explained = ctx_.ExplainSimulated ? ctx_.ExplainSimulated(infoSlot_) : std::nullopt;
+    if (!explained) {
+        FillList(Fn_data, kiv::ShowFunctionInfo(ctx_.project, infoSlot_).contents);
+        return;
+    }
+    Fn_data->clear();
+    for (const ExplanationLine& line : *explained) Fn_data->addItem(ShownLine(line.text));
 }
 
 } // namespace kiv::gui

@@ -35,6 +35,9 @@ protected:
 private:
     void BuildInfoBox();
     void ListDoubleClicked(QListWidgetItem* item);
+    // "Contents:" of the function on view: while the panel's simulation runs, why it has
+    // its value this tick, otherwise its terms.
+    void ShowContents();
 
     AppContext& ctx_;
     QGroupBox* FunctionsBox;
@@ -45,6 +48,7 @@ private:
     QListWidget* Fn_data = nullptr;
     QListWidget* fn_used = nullptr;
     QPushButton* fn_info_close = nullptr;
+    int infoSlot_ = -1;
 };
 
 } // namespace kiv::gui

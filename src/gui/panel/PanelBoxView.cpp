@@ -1,5 +1,6 @@
 #include "gui/panel/PanelBoxView.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QPushButton>
@@ -32,9 +33,14 @@ PanelBoxView::PanelBoxView(AppContext& ctx, QGroupBox* box)
     WireEvents();
     ctx_.views.Add(this);
     ctx_.SimulationRunning = [this] { return sim_.running; };
+    ctx_.ExplainSimulated = [this](int slot) -> std::optional<std::vector<ExplanationLine>> {
+        if (!sim_.running) return std::nullopt;
+        return Explained(slot);
+    };
 }
 
 PanelBoxView::~PanelBoxView() {
+    ctx_.ExplainSimulated = nullptr;
     ctx_.SimulationRunning = nullptr;
     ctx_.views.Remove(this);
 }
@@ -90,8 +96,9 @@ void PanelBoxView::DrawPanel() {
 
 void PanelBoxView::SimTimerTick() {
     if (!sim_.running) return;
-    SimulationTick(ctx_.project, sim_);
+    SimulationTick(ctx_.project, sim_, trace_.get());
     ctx_.views.DrawPanel();
+    ctx_.LogicStepped();
 }
 
 void PanelBoxView::PalettePressed(Qt::MouseButton button, QPoint at) {
@@ -101,6 +108,7 @@ void PanelBoxView::PalettePressed(Qt::MouseButton button, QPoint at) {
 }
 
 void PanelBoxView::PanelMoved(QPoint at) {
+    if (sim_.running) ExplainCell(at);
     if (!editor_.MoveCursor(at.x(), at.y())) return;
     exMouse_->move(kPanelOrigin + QPoint(editor_.CursorCellX() * kTile, editor_.CursorCellY() * kTile));
 }
@@ -119,6 +127,40 @@ void PanelBoxView::CursorPressed(Qt::MouseButton button) {
     }
 }
 
+std::vector<ExplanationLine> PanelBoxView::Explained(int slot) const {
+    const int value = slot >= 0 && slot < kFuncSlots ? sim_.FunctionResults[slot] : 0;
+    return ExplanationLines(trace_->Of(slot), value,
+                            [this](const ExplainedTerm& t) { return PcOperandName(ctx_.project, t); });
+}
+
+void PanelBoxView::ExplainCell(QPoint at) {
+    if (at.x() < 0 || at.y() < 0 || !ctx_.ShowExplanation) return;
+    const QPoint cell(at.x() / kTile, at.y() / kTile);
+    const Project& p = ctx_.project;
+    if (!Project::InPanel(cell.x(), cell.y())) return;
+    ExplainSubject subject;
+    subject.machine = QCoreApplication::translate("ExplainBox", "Panel simulation");
+    if (const int led = p.FindPanelLed(cell.x(), cell.y()); led >= 0) {
+        const int index = p.PanelLeds[led].index;
+        if (index < 0 || index >= kLedSlots) return;
+        subject.slot = kLedFuncBase + index;
+        subject.title = [this](int slot) { return ShownText(ExplainedOutputName(ctx_.project, slot)); };
+        subject.explain = [this](int slot) { return std::optional(Explained(slot)); };
+    } else if (const int key = p.FindPanelKey(cell.x(), cell.y()); key >= 0) {
+        // A key is an input: what it is explained by is whether it is held down.
+        const int index = p.PanelKeys[key].index;
+        if (index < 0 || index >= kKeySlots || p.Keys[index].adr >= kKeySlots) return;
+        subject.slot = p.Keys[index].adr;
+        subject.title = [this, index](int) { return ShownText(ctx_.project.Keys[index].name); };
+        subject.explain = [this](int number) {
+            return std::optional(std::vector<ExplanationLine>{{"= " + std::to_string(sim_.KeyStates[number]), -1}});
+        };
+    } else {
+        return; // an empty cell leaves the box on the object last explained
+    }
+    ctx_.ShowExplanation(subject);
+}
+
 void PanelBoxView::StartSimulation() {
     kiv::StartSimulation(sim_);
     simStart_->hide();
@@ -129,6 +171,7 @@ void PanelBoxView::StartSimulation() {
 
 void PanelBoxView::StopSimulation() {
     kiv::StopSimulation(sim_);
+    ctx_.LogicStepped(); // Function Info goes back to the function's terms
     simStop_->hide();
     simStart_->show();
     if (simTimer_) simTimer_->stop();

@@ -4,8 +4,12 @@
 
 #include <QImage>
 #include <QObject>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/logic/Evaluation.hpp"
+#include "core/logic/Explanation.hpp"
 #include "core/model/Views.hpp"
 #include "core/panel/PanelEditor.hpp"
 
@@ -44,11 +48,16 @@ private:
     void CursorPressed(Qt::MouseButton button);
     void StartSimulation();
     void StopSimulation();
+    // While the simulation runs, the LED or key object under the mouse is explained.
+    void ExplainCell(QPoint at);
+    std::vector<ExplanationLine> Explained(int slot) const;
 
     AppContext& ctx_;
     QGroupBox* box_;
     PanelEditor editor_;
     Simulation sim_;
+    // What each tick's pass went through, for the Explain box and Function Info.
+    std::unique_ptr<EvaluationTrace> trace_ = std::make_unique<EvaluationTrace>();
     QImage palette_;
     PictureControl* panelView_ = nullptr;
     PictureControl* objPalette_ = nullptr;

@@ -19,6 +19,7 @@
 #include "core/link/VirtualPort.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/logic/Evaluation.hpp"
+#include "core/model/Cp1251.hpp"
 #include "core/model/FileIO.hpp"
 #include "core/panel/PanelSimulation.hpp"
 #include "support/TempDir.hpp"
@@ -151,6 +152,37 @@ TEST_F(SimLink, RunsNothingBeforeAnUploadNorWhileDirectControlHoldsIt) {
     sim.Answer(BuildFrame(Bytes({'@', 'U', 0})));
     Tick();
     EXPECT_EQ(sim.Ticks(), 2);
+}
+
+std::vector<std::string> Lines(const std::vector<ExplanationLine>& lines) {
+    std::vector<std::string> texts;
+    for (const ExplanationLine& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
+// The explanation is the running program's own: nothing before an upload, nothing of the
+// program before a restart, then each output's last pass, ending on what it drives.
+TEST_F(SimLink, ExplainsWhatItsProgramRan) {
+    Project p;
+    ASSERT_TRUE(LoadProject(p, ShippedStation(), log, views));
+    const int led = kLedFuncBase + p.FindLed(Cp1251("Путь1_маршрут"));
+    EXPECT_FALSE(sim.Explain(p, led));
+    Upload(p);
+    ASSERT_TRUE(sim.Explain(p, led));
+    EXPECT_EQ(sim.Explain(p, led)->size(), 1u); // restarted, no pass yet
+    sim.ToggleInputBit(8 + p.Keys[p.FindKey(Cp1251("Маршрут_П1"))].adr / 8,
+                       p.Keys[p.FindKey(Cp1251("Маршрут_П1"))].adr % 8);
+    for (int i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(sim.Explain(p, led)->front().text, "= Маршрут_П1 (1) \xE2\x86\x92 1");
+    const ControllerIo io = sim.Io();
+    for (int j = 0; j < kLedSlots; ++j)
+        EXPECT_EQ(sim.Explain(p, kLedFuncBase + j)->back().text, io.Led(j) ? "= 1" : "= 0") << j;
+    for (int slot = 0; slot < kLedFuncBase; ++slot)
+        if (!Project::IsTimer(slot))
+            EXPECT_EQ(sim.Explain(p, slot)->back().text, io.DeviceOutput(slot / 8, slot % 8) ? "= 1" : "= 0") << slot;
+    // A new upload restarts the program: what the old one went through no longer counts.
+    Upload(p);
+    EXPECT_EQ(Lines(*sim.Explain(p, led)), std::vector<std::string>{"= 0"});
 }
 
 TEST_F(SimLink, ALongStandstillRunsABoundedNumberOfTicks) {

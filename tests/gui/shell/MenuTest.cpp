@@ -248,6 +248,7 @@ private slots:
             {"GroupBox1", "Upload", {224, 200, 425, 57}},
             // Added to the designed boxes.
             {"VirtualControllerBox", "Virtual Controller", {24, 16, 912, 392}},
+            {"ExplainBox", "Explain", {624, 296, 329, 209}},
         };
         WindowFixture f;
         QCOMPARE(f.window().centralWidget()->size(), QSize(959, 559));
