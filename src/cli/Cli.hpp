@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/FileIO.hpp"
 #include "core/model/MessageLog.hpp"
 
 namespace kiv::cli {
@@ -21,6 +22,11 @@ int Guarded(const std::function<int()>& body);
 
 // Prints "kivc: text" (text in Windows-1251) to standard error.
 void Fail(const std::string& cp1251);
+
+// A project that could not be opened: prints "FILE:LINE: reason" to standard error and
+// returns the exit code: 1 when the load stopped with a red line, 2 for a message-box
+// failure (a number that is no integer).
+int OpenFailed(const OpenFailure& failure);
 
 // Prints the usage line of `command` to standard error; returns the exit code 2.
 int BadUsage(std::string_view command);

@@ -15,7 +15,7 @@ int Compile(const Args& args) {
     return Guarded([&] {
         Project p;
         Views noWindow;
-        if (!LoadProject(p, args[0], StdoutLog(), noWindow)) return 1;
+        if (const auto failed = OpenProject(p, args[0], StdoutLog(), noWindow)) return OpenFailed(*failed);
         const auto monotonicMs = [] {
             using namespace std::chrono;
             return static_cast<std::int64_t>(

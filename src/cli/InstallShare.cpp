@@ -1,6 +1,7 @@
 // kivc install-share: fills a working folder from a folder of shared files as the window
 // does at every start; a file the user changed is kept.
 #include "cli/Cli.hpp"
+#include "core/model/Cp1251.hpp"
 #include "core/shell/SharedFiles.hpp"
 
 #include <iostream>
@@ -9,7 +10,9 @@ namespace kiv::cli {
 
 int InstallShare(const Args& args) {
     return Guarded([&] {
-        InstallSharedFiles(args[0], args[1]);
+        const SharedInstall done = InstallSharedFiles(args[0], args[1]);
+        for (const std::string& folder : done.refusedFolders)
+            StdoutLog().AddLog(RefusedFolderText(Cp1251(folder)), LogColour::Red);
         return 0;
     });
 }

@@ -21,7 +21,7 @@ int Resave(const Args& args) {
     return Guarded([&] {
         Project p;
         Views noWindow;
-        if (!LoadProject(p, args[0], StdoutLog(), noWindow)) return 1;
+        if (const auto failed = OpenProject(p, args[0], StdoutLog(), noWindow)) return OpenFailed(*failed);
         SaveProject(p, args[1], StdoutLog());
         return 0;
     });

@@ -56,7 +56,11 @@ int Simulate(const Args& args) {
         Project p;
         Views noWindow;
         ErrorLines load;
-        if (!LoadProject(p, projectPath, load.log, noWindow)) return load.FailWithThem("the project could not be loaded");
+        if (const auto failed = OpenProject(p, projectPath, load.log, noWindow)) {
+            OpenFailed(*failed);
+            if (!failed->logged) return 2;
+            return load.FailWithThem("the project could not be loaded");
+        }
 
         // Read like every other file: a pipe or a huge file is refused, not waited on.
         const std::string text = ReadScenarioFile(scenarioPath);

@@ -21,6 +21,13 @@ MessageLog& StdoutLog() {
 
 void Fail(const std::string& cp1251) { std::cerr << "kivc: " << Utf8FromCp1251(cp1251) << '\n'; }
 
+int OpenFailed(const OpenFailure& failure) {
+    // The path is the file system's own bytes; only the rest is Windows-1251.
+    const std::string line = FailureLine(failure);
+    std::cerr << failure.path << Utf8FromCp1251(line.substr(failure.path.size())) << '\n';
+    return failure.logged ? 1 : 2;
+}
+
 int Guarded(const std::function<int()>& body) {
     try {
         return body();

@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     app.setFont(kiv::gui::DesignedFont());
     // A relative project name means the folder the user started the program in.
     const QString project = kiv::gui::ProjectArgument(app.arguments());
-    kiv::gui::EnterWorkingFolder();
+    const auto startLines = kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
+    kiv::gui::LogStartLines(window, startLines);
     window.show();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();

@@ -428,7 +428,7 @@ private slots:
         QVERIFY(savedFile().startsWith("[KIV Configuration File]"));
 
         f().trigger("NewProject1");
-        QTest::keyClick(find<QLineEdit>("Project_name"), Qt::Key_Escape);
+        QTest::keyClick(find<QLineEdit>("Project_name"), Qt::Key_Return);
         QVERIFY(!shown("NameBox"));
         for (const QStringList& lines : everyList().mid(0, 4)) QVERIFY(lines.isEmpty());
         QVERIFY(!project().Funcs[0].used);

@@ -64,7 +64,7 @@ struct Target {
     mode_t mode = 0;
 };
 
-Target ResolveTarget(const std::string& path) {
+Target ResolveTarget(const std::string& path, AtLink atLink = AtLink::Follow) {
     Target t{fs::path(path)};
     for (int hops = 0;; ++hops) {
         struct stat st {};
@@ -72,6 +72,8 @@ Target ResolveTarget(const std::string& path) {
             if (errno != ENOENT) Fail(errno, path, false);
             return t; // a new file (its folder is checked when the temporary file is made)
         }
+        // The rename puts a regular file where the link stood, with a new file's mode.
+        if (S_ISLNK(st.st_mode) && atLink == AtLink::Replace) return t;
         if (S_ISLNK(st.st_mode)) {
             if (hops == 40) Fail(ELOOP, path, false);
             std::error_code ec;
@@ -197,8 +199,8 @@ std::string ReadWholeFile(const std::string& path) {
     }
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps) {
-    const Target target = ResolveTarget(path);
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps, AtLink atLink) {
+    const Target target = ResolveTarget(path, atLink);
     ReplaceThroughTemporary(target.file, bytes, target.exists ? target.mode : 0, steps, path);
 }
 
@@ -207,6 +209,9 @@ Backup KeepBackup(const std::string& path, const WriteSteps& steps) {
     if (!target.exists) return {};
     const std::string backup = path + ".bak";
     if (!NameFits(fs::path(backup))) return {{}, true};
+    // A read-only backup is the owner's choice as a read-only project is (a link there is
+    // replaced, so only a file standing at the name counts).
+    ResolveTarget(backup, AtLink::Replace);
     ReplaceThroughTemporary(backup, ReadWholeFile(target.file), target.mode, steps, backup);
     return {backup, false};
 }

@@ -50,14 +50,24 @@ struct WriteSteps {
     std::function<std::string()> temporaryName;
 };
 
+// What a write does with a symbolic link standing at the target's name.
+enum class AtLink {
+    // The link itself is replaced by the new file, so nothing outside the folder is
+    // written or created: the image, the listing, the settings, the shared files.
+    Replace,
+    // Written through to the file it points at, and the link stays: the project file,
+    // whose name the user opened or saved.
+    Follow,
+};
+
 // Replaces the file at `path` with `bytes`: a temporary file with a short unique name is
 // created exclusively in the same folder, written, flushed to the disk and renamed over
-// the target, and the folder is flushed. A target that is a symbolic link is written
-// through to the file it points at and the link stays; an existing target keeps its
-// permission bits; a target that is not writable, or not a regular file, is refused.
-// Any failure throws KivError with the platform's text naming `path`, and leaves the old
-// file whole.
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps = {});
+// the target, and the folder is flushed. A symbolic link at `path` is treated as
+// `atLink` says; an existing target keeps its permission bits; a target that is not
+// writable, or not a regular file, is refused. Any failure throws KivError with the
+// platform's text naming `path`, and leaves the old file whole.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps = {},
+                         AtLink atLink = AtLink::Replace);
 
 // What KeepBackup did with the file about to be replaced.
 struct Backup {
@@ -68,7 +78,8 @@ struct Backup {
 
 // Before `path` is replaced: when it exists, its contents become `path` + ".bak" (one
 // generation, replacing the previous backup; a link of that name is replaced, never
-// followed). When that name would be longer than the folder's file system takes, no
+// followed, and a backup without write permission is refused as a read-only project
+// file is). When that name would be longer than the folder's file system takes, no
 // backup is kept (a shortened name could be another file's) and the result says so.
 // Throws KivError, leaving `path` untouched, when `path` could not be replaced anyway or
 // the backup cannot be written.

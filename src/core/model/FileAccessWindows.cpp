@@ -12,6 +12,10 @@
 // - only a file on a disk is read or replaced; a device (NUL, COM1), a pipe or a console
 //   is refused as "Not a regular file", by its name where that shows it, before anything
 //   opens it;
+// - a link (symbolic link or junction) at the target's name is replaced by the new file
+//   (AtLink::Replace), or written through to the file GetFinalPathNameByHandleW names
+//   (AtLink::Follow, the project file); a dangling link is then refused, for no file is
+//   made wherever it points;
 // - the system's error codes are reported with the same texts as on POSIX, so a user
 //   reads the same message on either system.
 #ifdef _WIN32
@@ -199,11 +203,13 @@ std::wstring FinalName(HANDLE h, const std::string& path) {
     return name;
 }
 
-Target ResolveTarget(const std::string& path) {
+Target ResolveTarget(const std::string& path, AtLink atLink = AtLink::Follow) {
     Target t;
     t.file = WidePath(path, false);
     if (IsDeviceName(t.file)) throw KivError(NotRegularText(path));
-    const DWORD own = ::GetFileAttributesW(t.file.c_str());
+    const bool link = IsLink(std::filesystem::path(t.file));
+    // The move puts a file of its own where the link stood, with a new file's access list.
+    if (link && atLink == AtLink::Replace) return t;
     // Opening follows a link to the file it ends at. Only the attributes and the access
     // list are asked for: nothing is read or written through this handle.
     Handle h(::CreateFileW(t.file.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL,
@@ -214,7 +220,7 @@ Target ResolveTarget(const std::string& path) {
         if (!IsMissing(err)) Fail(err, path, false);
         // A link that leads nowhere: there is no file to write through to, and none is
         // made wherever it points.
-        if (own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT)) Fail(ENOENT, path, false);
+        if (link) Fail(ENOENT, path, false);
         return t; // a new file (its folder is checked when the temporary file is made)
     }
     if (::GetFileType(h.get()) != FILE_TYPE_DISK) throw KivError(NotRegularText(path));
@@ -224,7 +230,7 @@ Target ResolveTarget(const std::string& path) {
     // Read-only is the owner's choice, whatever the access list would allow.
     if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) Fail(EACCES, path, false);
     // The file a link ends at is replaced; the link stays.
-    if (own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT)) t.file = FinalName(h.get(), path);
+    if (link) t.file = FinalName(h.get(), path);
     // Not ours to write, or held open by a program that shares no writing with us.
     {
         Handle w(::CreateFileW(t.file.c_str(), FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -396,8 +402,8 @@ std::string ReadWholeFile(const std::string& path) {
     return ReadWide(wide, path);
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps) {
-    const Target target = ResolveTarget(path);
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps, AtLink atLink) {
+    const Target target = ResolveTarget(path, atLink);
     ReplaceThroughTemporary(target.file, bytes, target.exists ? &target : nullptr, steps, path);
 }
 
@@ -407,6 +413,9 @@ Backup KeepBackup(const std::string& path, const WriteSteps& steps) {
     const std::string backup = path + ".bak";
     const std::wstring wideBackup = WidePath(backup, false);
     if (!NameFits(wideBackup)) return {{}, true};
+    // A read-only backup is the owner's choice as a read-only project is (a link there is
+    // replaced, so only a file standing at the name counts).
+    ResolveTarget(backup, AtLink::Replace);
     ReplaceThroughTemporary(wideBackup, ReadWide(target.file, path), &target, steps, backup);
     return {backup, false};
 }

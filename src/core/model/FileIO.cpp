@@ -5,6 +5,7 @@
 #include "core/model/ProjectReader.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace kiv {
 namespace fs = std::filesystem;
@@ -18,7 +19,8 @@ void SaveProject(const Project& p, const std::string& path, MessageLog& log, con
         const std::string name = Cp1251(fs::path(path).filename().string());
         log.AddLog("No backup kept: the name " + name + " is too long for " + name + ".bak", LogColour::Olive);
     }
-    WriteFileAtomically(path, text, steps);
+    // The one file written through a link: the user opened or saved that name.
+    WriteFileAtomically(path, text, steps, AtLink::Follow);
 }
 
 bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path, MessageLog& log,
@@ -39,6 +41,41 @@ bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& vi
         return false;
     }
     return ProjectReader(p, bytes, log, views).Read();
+}
+
+std::string FailureLine(const OpenFailure& failure) {
+    const std::string at = failure.line > 0 ? ":" + std::to_string(failure.line) : std::string();
+    return failure.path + at + ": " + failure.reason;
+}
+
+std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
+    log.AddLog("Loading project " + Cp1251(path), LogColour::Green);
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const FileTooLarge& e) {
+        log.AddLog(e.text(), LogColour::Red);
+        return OpenFailure{path, 0, e.text(), true};
+    }
+    // Read aside, with no window to rebuild: until the last line has been read, the
+    // project on view is the one the user may still save.
+    auto fresh = std::make_unique<Project>();
+    Views aside;
+    ProjectReader reader(*fresh, bytes, log, aside);
+    try {
+        if (!reader.Read()) return OpenFailure{path, reader.LineNumber(), reader.StopReason(), true};
+    } catch (const KivError& e) {
+        return OpenFailure{path, reader.LineNumber(), e.text(), false};
+    }
+    p = std::move(*fresh);
+    views.RefreshFeedbackLists();
+    views.RefreshKeyLists();
+    views.RefreshDccList();
+    views.RefreshIndicatorList();
+    views.RefreshFunctionLists();
+    views.DrawPanel();
+    views.SetCaption(p.ProjectName);
+    return std::nullopt;
 }
 
 } // namespace kiv

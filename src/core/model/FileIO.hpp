@@ -7,6 +7,7 @@
 #include "core/model/Views.hpp"
 #include "core/model/MessageLog.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,26 @@ bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path
 // cannot be read throws KivError ("File not found" when missing) and changes nothing; a
 // file larger than kMaxReadBytes is refused with a red line before it is read (false).
 bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views);
+
+// Why a project file could not be opened.
+struct OpenFailure {
+    std::string path;    // as given (file-system bytes)
+    int line = 0;        // the line the reader stopped at; 0 for a file refused before reading
+    std::string reason;  // Windows-1251: the red log line, or the conversion error
+    bool logged = false; // the reason stands in the log as a red line (the load stopped or the
+                         // file was refused); otherwise it is a message-box failure
+};
+
+// "PATH:LINE: reason" ("PATH: reason" without a line), as the command line reports it.
+std::string FailureLine(const OpenFailure& failure);
+
+// What every opener calls (File > Open, a project named on the command line, the kivc
+// commands that read a project): logs "Loading project <path>", reads the file into a
+// fresh project and takes that over into `p` only when the whole file was read; then the
+// lists, the panel and the caption are rebuilt from it. A load that stops, a file too
+// large to be a project, or a number that is no integer leave `p` exactly as it was and
+// come back as the failure (the red line, where there is one, stays in the log). A file
+// that cannot be read at all still throws KivError ("File not found") and changes nothing.
+std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, MessageLog& log, Views& views);
 
 } // namespace kiv

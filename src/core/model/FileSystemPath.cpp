@@ -42,6 +42,19 @@ std::string BytesOf(const std::filesystem::path& path) { return Utf8FromWide(pat
 
 std::string GenericBytesOf(const std::filesystem::path& path) { return Utf8FromWide(path.generic_wstring()); }
 
+bool IsLink(const std::filesystem::path& path) {
+    const std::wstring& name = path.native();
+    // A name with a wildcard is no file name here, and would match others.
+    if (name.find_first_of(L"*?") != std::wstring::npos) return false;
+    WIN32_FIND_DATAW found{};
+    const HANDLE h = ::FindFirstFileW(name.c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(h);
+    // Other reparse points (a cloud file, a deduplicated one) are files of their folder.
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
 #else
 
 std::filesystem::path PathOf(std::string_view bytes) { return std::filesystem::path(bytes); }
@@ -49,6 +62,11 @@ std::filesystem::path PathOf(std::string_view bytes) { return std::filesystem::p
 std::string BytesOf(const std::filesystem::path& path) { return path.native(); }
 
 std::string GenericBytesOf(const std::filesystem::path& path) { return path.generic_string(); }
+
+bool IsLink(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
 
 #endif
 

@@ -23,6 +23,10 @@ std::string BytesOf(const std::filesystem::path& path);
 // The same with "/" between the parts on every system, for names kept in files.
 std::string GenericBytesOf(const std::filesystem::path& path);
 
+// Whether a link stands at `path` itself (not followed): a symbolic link, dangling or
+// not; on Windows also a junction. Anything else, a missing name included, is no link.
+bool IsLink(const std::filesystem::path& path);
+
 #ifdef _WIN32
 // The UTF-16 name for the program's bytes, or false when they are no UTF-8 (or hold a
 // NUL, which would cut the name short).

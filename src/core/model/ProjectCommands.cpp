@@ -2,10 +2,15 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/FileSystemPath.hpp"
 #include "core/model/NameText.hpp"
 #include "core/model/ShownName.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 namespace kiv {
+namespace fs = std::filesystem;
 
 void NewProjectCommand(Project& p, Views& views) {
     p.NewProject();
@@ -27,8 +32,35 @@ bool ConfirmProjectName(Project& p, const std::string& text, Views& views) {
     return true;
 }
 
-void SaveProjectCommand(const Project& p, MessageLog& log) {
-    SaveProject(p, ProjectFileName(p.ProjectName, ".kiv"), log);
+bool ConfirmNewProject(Project& p, const std::string& text, Views& views) {
+    if (text.empty()) return ConfirmProjectName(p, text, views);
+    NewProjectCommand(p, views);
+    return ConfirmProjectName(p, text, views);
+}
+
+void SavedState::TakeFile(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(PathOf(path), ec);
+    ownFile_ = ec ? path : BytesOf(absolute);
+}
+
+bool IsOwnFile(const SavedState& saved, const std::string& path) {
+    if (saved.OwnFile().empty()) return false;
+    std::error_code ec;
+    // The same file however it is reached; a file that is gone is nobody's.
+    return fs::equivalent(PathOf(saved.OwnFile()), PathOf(path), ec) && !ec;
+}
+
+bool SaveProjectCommand(const Project& p, SavedState& saved, MessageLog& log, const MayReplace& mayReplace) {
+    const std::string path = ProjectFileName(p.ProjectName, ".kiv");
+    std::error_code ec;
+    // A link, even a dangling one, stands for a file that is there.
+    const bool exists = fs::exists(fs::symlink_status(PathOf(path), ec)) || IsLink(PathOf(path));
+    if (exists && !IsOwnFile(saved, path) && !(mayReplace && mayReplace(path))) return false;
+    SaveProject(p, path, log);
+    saved.Mark(p);
+    saved.TakeFile(path);
+    return true;
 }
 
 std::string SaveChangesQuestion(const std::string& projectName) {
@@ -36,13 +68,12 @@ std::string SaveChangesQuestion(const std::string& projectName) {
 }
 
 bool MayDiscardProject(const Project& p, SavedState& saved, MessageLog& log,
-                       const std::function<SaveAnswer(const std::string& question)>& ask) {
+                       const std::function<SaveAnswer(const std::string& question)>& ask,
+                       const MayReplace& mayReplace) {
     if (!saved.Changed(p)) return true;
     switch (ask(SaveChangesQuestion(p.ProjectName))) {
     case SaveAnswer::Yes:
-        SaveProjectCommand(p, log);
-        saved.Mark(p);
-        return true;
+        return SaveProjectCommand(p, saved, log, mayReplace);
     case SaveAnswer::No:
         return true;
     case SaveAnswer::Cancel:

@@ -25,6 +25,7 @@ ProjectReader::ProjectReader(Project& p, std::string_view bytes, MessageLog& log
     : p_(p), lines_(bytes), log_(log), views_(views) {}
 
 bool ProjectReader::Stop(const std::string& message) {
+    stopReason_ = message;
     log_.AddLog(message, LogColour::Red);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "core/model/Views.hpp"
 #include "core/model/MessageLog.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace kiv {
@@ -20,6 +21,12 @@ class ProjectReader {
     // True when every section was read; false after logging the red line it stopped at.
     // A malformed number throws the conversion error (KivError).
     bool Read();
+
+    // The line the reader took last (1-based): after a stop, the line it stopped at; after
+    // a conversion error, the line holding the number.
+    int LineNumber() const { return lines_.Number(); }
+    // The red line a stopped Read logged.
+    const std::string& StopReason() const { return stopReason_; }
 
   private:
     using BodyReader = void (ProjectReader::*)(int slot, std::string_view first);
@@ -42,6 +49,7 @@ class ProjectReader {
     TextLines lines_;
     MessageLog& log_;
     Views& views_;
+    std::string stopReason_;
 };
 
 } // namespace kiv

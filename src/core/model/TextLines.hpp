@@ -16,9 +16,15 @@ class TextLines {
     // The next line without its ending; empty once the text is used up.
     std::string_view Next();
 
+    // The 1-based number of the line Next last gave; once past the end, the number of the
+    // first line that is not there, so a reader stopping there names where the text ends.
+    int Number() const { return pastEnd_ > 0 ? pastEnd_ : number_; }
+
   private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    int number_ = 0;
+    int pastEnd_ = 0;
 };
 
 } // namespace kiv

@@ -6,9 +6,34 @@
 
 namespace kiv {
 
+namespace {
+
+// The used feedback other than `self` that reads address `adr`, bit `bit`, or -1.
+int InputHolder(const Project& p, std::uint8_t adr, std::uint8_t bit, int self) {
+    for (int slot = 0; slot < kFeedbackSlots; ++slot) {
+        const fb& f = p.FeedBacks[slot];
+        if (slot != self && f.used && f.adr == adr && f.bit == bit) return slot;
+    }
+    return -1;
+}
+
+} // namespace
+
 void FeedbackEditor::New() {
     slot_ = -1;
     name_.clear();
+    // Offer an input no feedback reads yet: the first free bit of the address shown, or
+    // of the next address with one (64 feedbacks cannot fill 256 addresses).
+    for (int step = 0; step < 256; ++step) {
+        const auto adr = static_cast<std::uint8_t>(address_ + step);
+        for (std::uint8_t bit = 0; bit < 8; ++bit)
+            if (InputHolder(p_, adr, bit, -1) < 0) {
+                address_ = adr;
+                bit_ = bit;
+                chosenBit_ = bit;
+                return;
+            }
+    }
 }
 
 void FeedbackEditor::AddressChanged(const std::string& text) {
@@ -43,6 +68,11 @@ bool FeedbackEditor::StoreFeedback() {
         return false;
     }
     const int slot = slot_ >= 0 ? slot_ : p_.FirstFreeFeedback();
+    // Two feedbacks on one input would only fail at compile time, far from the edit.
+    if (const int other = InputHolder(p_, address_, bit_, slot_); other >= 0) {
+        views_.ShowMessage("Feedback address/bit combination already in use! (" + p_.FeedBacks[other].name + ")");
+        return false;
+    }
     // The module table holds the addresses in use, as loading rebuilds it, so whether
     // the address fits is decided on the table as it would be after storing.
     FeedbackTable after = p_.FeedBacks;

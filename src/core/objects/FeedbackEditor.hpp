@@ -19,7 +19,9 @@ public:
     // `log` gets a line for every function that an edit leaves without its operand.
     FeedbackEditor(Project& project, Views& views, MessageLog& log) : p_(project), views_(views), log_(log) {}
 
-    // Button37 "New": a new feedback; the window empties the name field.
+    // Button37 "New": a new feedback; the window empties the name field. The address and
+    // bit offered are the first input no feedback reads, from the address last shown on
+    // (that address when it has a free bit); the window shows both.
     void New();
     // fb_name changed.
     void NameChanged(const std::string& text) { name_ = CleanName(text); }
@@ -32,7 +34,8 @@ public:
     // ListBox2 double click with the selected line (none: nothing happens). True when
     // the box is to be shown with the slot's values.
     bool Open(const std::optional<std::string>& line);
-    // fb_ok: true when stored and the box is to be hidden; refusals show a message box.
+    // fb_ok: true when stored and the box is to be hidden; refusals show a message box,
+    // among them an input another feedback already reads (named in the message).
     bool StoreFeedback();
     // Button39 with the selected line.
     void Delete(const std::optional<std::string>& line);

@@ -37,7 +37,23 @@ std::vector<fs::path> ShippedFiles(const fs::path& root) {
     return files;
 }
 
+// The first folder on the way from `root` to `relative` that is a link (relative to
+// `root`), or empty when every one is a folder of its own or is still to be made.
+std::string LinkedFolder(const fs::path& root, const fs::path& relative) {
+    fs::path at = root, shown;
+    for (const fs::path& part : relative.parent_path()) {
+        at /= part;
+        shown /= part;
+        if (IsLink(at)) return GenericBytesOf(shown);
+    }
+    return {};
+}
+
 } // namespace
+
+std::string RefusedFolderText(const std::string& folder) {
+    return "Shared files not installed into " + folder + ": it is a link";
+}
 
 std::uint64_t ContentHash(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -86,6 +102,11 @@ SharedInstall InstallSharedFiles(const std::string& shared, const std::string& f
         for (const fs::path& relative : ShippedFiles(from)) {
             const std::string key = GenericBytesOf(relative);
             const fs::path target = to / relative;
+            if (const std::string linked = LinkedFolder(to, relative); !linked.empty()) {
+                auto& refused = report.refusedFolders;
+                if (std::find(refused.begin(), refused.end(), linked) == refused.end()) refused.push_back(linked);
+                continue;
+            }
             const std::string bytes = ReadWholeFile(BytesOf(from / relative));
             const std::uint64_t shippedHash = ContentHash(bytes);
 

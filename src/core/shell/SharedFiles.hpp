@@ -25,7 +25,13 @@ struct SharedInstall {
     std::vector<std::string> added;   // were missing
     std::vector<std::string> updated; // left as installed, replaced by the new version
     std::vector<std::string> kept;    // changed by the user (or not a regular file): untouched
+    // Folders of the working folder that are links: nothing is installed into them, since
+    // that would write wherever they lead. One red log line each (RefusedFolderText).
+    std::vector<std::string> refusedFolders;
 };
+
+// The log line for a refused folder: "Shared files not installed into help: it is a link".
+std::string RefusedFolderText(const std::string& folder);
 
 // Manifest lines "<16 hex digits> <relative path>"; lines that do not read so are skipped.
 std::map<std::string, std::uint64_t> ParseManifest(std::string_view bytes);

@@ -1,6 +1,8 @@
 #include "gui/frame/AppContext.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -67,12 +69,28 @@ QString AppContext::RunOpenDialog(const char* dialogName, const QString& filter,
     return path;
 }
 
+QString AppContext::RunSaveDialog(const char* dialogName, const QString& filter, const QString& proposed) {
+    if (!saveDialog) return {};
+    const QString path = saveDialog(dialogName, filter, QDir::current().filePath(proposed));
+    if (!path.isEmpty()) QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
+}
+
+kiv::MayReplace AppContext::AskReplace() {
+    return [this](const std::string& target) {
+        const QString name = QFileInfo(QFile::decodeName(target.c_str())).fileName();
+        return AskYesNo(window, QCoreApplication::translate("ProjectMenu", "Replace \"%1\"? It holds another project.")
+                                    .arg(name));
+    };
+}
+
 bool AppContext::MayDiscardProject() {
     bool goOn = false;
     Guarded([this, &goOn] {
-        goOn = kiv::MayDiscardProject(project, saved, log, [this](const std::string& question) {
-            return AskYesNoCancel(window, qt::FromCp1251(question));
-        });
+        goOn = kiv::MayDiscardProject(
+            project, saved, log,
+            [this](const std::string& question) { return AskYesNoCancel(window, qt::FromCp1251(question)); },
+            AskReplace());
     });
     return goOn;
 }
@@ -125,6 +143,15 @@ SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    if (Questions()) return Questions()(text) == SaveAnswer::Yes;
+    QMessageBox box(QMessageBox::Question, "KIV Config", text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace kiv::gui

@@ -108,6 +108,16 @@ struct AppContext {
     // What RunOpenDialog asks; the window sets a real dialog, tests answer with a path.
     std::function<QString(const char* dialogName, const QString& filter, const QString& folder)> openDialog;
 
+    // Runs a save dialog ("SaveProject") in the current folder proposing `proposed`; it asks
+    // before an existing file is chosen. Returns the chosen path, empty when cancelled;
+    // choosing a file makes its folder the current directory.
+    QString RunSaveDialog(const char* dialogName, const QString& filter, const QString& proposed);
+    // What RunSaveDialog asks; the window sets a real dialog, tests answer with a path.
+    std::function<QString(const char* dialogName, const QString& filter, const QString& proposed)> saveDialog;
+
+    // What Save asks before it replaces a file that holds another project (Yes/No).
+    kiv::MayReplace AskReplace();
+
     // Before Exit, the window's close, New and Open: asks "Save changes to ...?" when the
     // project changed, and saves on Yes. True when the command may go on: the project is
     // unchanged, No, or Yes and the save succeeded (a failed save shows its message).
@@ -136,5 +146,7 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 using QuestionHandler = std::function<SaveAnswer(const QString& text)>;
 void SetQuestionHandler(QuestionHandler handler);
 SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text);
+// A Yes/No question through the same handler (a test's answer Yes is Yes, any other No).
+bool AskYesNo(QWidget* parent, const QString& text);
 
 } // namespace kiv::gui

@@ -26,7 +26,7 @@ constexpr std::array kBoxes{
     BoxSpec{"inputsbox",            "Choose input parameter", 328, 40,  265,  377,   true,  true,      "Button17",        "InputHelp",   "Parameter",         "Button16"},
     BoxSpec{"ComPortBox",           "COM",                    368, 336, 241,  105,   true,  true,      "comclose",        "Com_Help",    "COM",               nullptr},
     BoxSpec{"ConDiag",              "Connections",            112, 24,  529,  473,   true,  true,      "Button32",        "ConHelp",     "connections",       nullptr},
-    BoxSpec{"NameBox",              "Project Name:",          352, 224, 217,  65,    false, false,     nullptr,           nullptr,       nullptr,             "Name_OK"},
+    BoxSpec{"NameBox",              "Project Name:",          352, 224, 217,  65,    false, false,     "Name_close",      nullptr,       nullptr,             "Name_OK"},
     BoxSpec{"GroupBox1",            "Upload",                 224, 200, 425,  57,    false, false,     nullptr,           nullptr,       nullptr,             nullptr},
     // Added to the designed boxes: the simulated controller's own view.
     BoxSpec{"VirtualControllerBox", "Virtual Controller",     24,  16,  912,  392,   true,  true,      "VCBox_Close",     "VCHelp",      "VirtualController", nullptr},

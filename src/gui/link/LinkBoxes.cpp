@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -13,8 +14,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <chrono>
 
 #include "core/link/Uploader.hpp"
+#include "core/logic/Compiler.hpp"
+#include "core/model/Cp1251.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/link/VirtualPort.hpp"
 #include "gui/link/PortComboBox.hpp"
@@ -184,8 +188,21 @@ void LinkBoxes::ShowProgress(int value) {
 
 void LinkBoxes::UploadImage() {
     ctx_.Guarded([this] {
+        // What goes to the board is the project on view, compiled now as Compile does:
+        // an image left on disk may be older, or another project's.
+        const auto monotonicMs = [] {
+            using namespace std::chrono;
+            return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
+        if (!CompileProject(ctx_.project, ctx_.log, monotonicMs)) {
+            ctx_.views.ShowMessage(qt::ToCp1251(QCoreApplication::translate(
+                "LinkBoxes", "The upload did not start: the project does not compile.")));
+            return;
+        }
         const std::string image = ProjectFileName(ctx_.project.ProjectName, ".bin");
-        Uploader(link_).UploadImage(image, [this](int value) { ShowProgress(value); });
+        ctx_.log.AddLog("Uploading " + Cp1251(image), LogColour::Black);
+        if (Uploader(link_).UploadImage(image, [this](int value) { ShowProgress(value); }) == UploadResult::Done)
+            ctx_.log.AddLog("Upload complete", LogColour::Green);
     });
     ctx_.HideBox(uploadBox_);
 }

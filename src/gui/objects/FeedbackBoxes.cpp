@@ -64,8 +64,12 @@ void FeedbackBoxes::BuildEditor() {
 
 void FeedbackBoxes::NewClicked() {
     ctx_.ShowBox(FBBox, true);
+    const std::uint8_t shown = editor_.PendingAddress();
     editor_.New();
     fb_name->clear();
+    // The field keeps its text ("01") unless the offer moved to another address.
+    if (editor_.PendingAddress() != shown) ShowText(Edit2, editor_.AddressText());
+    if (const int bit = editor_.ChosenBit(); bit >= 0) fbb[static_cast<std::size_t>(bit)]->setChecked(true);
 }
 
 void FeedbackBoxes::Opened() {

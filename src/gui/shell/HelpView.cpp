@@ -16,7 +16,11 @@ namespace kiv::gui {
 HelpView::HelpView(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), box_(box) {
     helpText_ = Place(new QPlainTextEdit(box_), "HelpText", QRect(8, 18, 449, 313));
     helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The user may type into it; nothing typed is ever kept.
+    // Read-only: the text is the help file's, and pasting into the editable view could
+    // bring the whole program down (an empty clipboard ended it), losing unsaved work.
+    // Selecting and copying still work.
+    helpText_->setReadOnly(true);
+    helpText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (auto* close = box_->findChild<QPushButton*>("Help_close")) close->raise();
     ctx_.views.Add(this);
 }

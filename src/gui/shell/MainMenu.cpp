@@ -42,7 +42,7 @@ const std::array<MenuSpec, 4>& Menus() {
           {"N1", "-", Kind::Separator},
           {"Open1", "Open"},
           {"Save1", "Save"},
-          {"SaveAs1", "Save As", Kind::Disabled},
+          {"SaveAs1", "Save As"},
           {"N2", "-", Kind::Separator},
           {"Exit1", "Exit"}}},
         {"Objects1", "Objects",
@@ -103,7 +103,8 @@ struct Shortcut {
 // the floating boxes' windows too.
 constexpr std::array kShortcuts{
     Shortcut{"NewProject1", Qt::CTRL | Qt::Key_N}, Shortcut{"Open1", Qt::CTRL | Qt::Key_O},
-    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
+    Shortcut{"Save1", Qt::CTRL | Qt::Key_S},       Shortcut{"SaveAs1", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    Shortcut{"Exit1", Qt::CTRL | Qt::Key_Q},
     Shortcut{"Compile1", Qt::Key_F9},              Shortcut{"Upload1", Qt::CTRL | Qt::Key_U},
     Shortcut{"Help", Qt::Key_F1},
 };

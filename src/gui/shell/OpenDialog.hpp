@@ -14,4 +14,9 @@ QStringList NameFilters(const QString& filter);
 // starts in `folder`; returns the chosen file, empty when cancelled.
 QString RunFileOpenDialog(QWidget* parent, const char* dialogName, const QString& filter, const QString& folder);
 
+// Runs a modal save dialog proposing the file `proposed` (a path: its folder is shown
+// first); it asks before an existing file is replaced and gives a name without an
+// extension the filter's. Returns the chosen file, empty when cancelled.
+QString RunFileSaveDialog(QWidget* parent, const char* dialogName, const QString& filter, const QString& proposed);
+
 } // namespace kiv::gui

@@ -1,5 +1,6 @@
 #include "gui/shell/ProgramStart.hpp"
 
+#include "core/model/Cp1251.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
 #include "core/shell/SharedFiles.hpp"
@@ -33,20 +34,29 @@ QString SharedFolder() {
     return {};
 }
 
-void EnterWorkingFolder() {
+std::vector<std::string> EnterWorkingFolder() {
+    std::vector<std::string> redLines;
     const std::string folder = WorkingFolder();
-    if (folder.empty()) return; // no home: the folder the program was started in
+    if (folder.empty()) return redLines; // no home: the folder the program was started in
     const QString shared = SharedFolder();
     try {
-        if (shared.isEmpty())
+        if (shared.isEmpty()) {
             QDir().mkpath(QFile::decodeName(folder.c_str()));
-        else
-            InstallSharedFiles(QFile::encodeName(shared).toStdString(), folder);
+        } else {
+            const SharedInstall done = InstallSharedFiles(QFile::encodeName(shared).toStdString(), folder);
+            for (const std::string& refused : done.refusedFolders)
+                redLines.push_back(RefusedFolderText(Cp1251(refused)));
+        }
     } catch (const KivError& e) {
         Warn(qt::FromCp1251(e.text()));
     }
     if (!QDir::setCurrent(QFile::decodeName(folder.c_str())))
         Warn("cannot work in " + QFile::decodeName(folder.c_str()));
+    return redLines;
+}
+
+void LogStartLines(TForm1& window, const std::vector<std::string>& redLines) {
+    for (const std::string& line : redLines) window.ctx().log.AddLog(line, LogColour::Red);
 }
 
 QString ProjectArgument(const QStringList& arguments) {

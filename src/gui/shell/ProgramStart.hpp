@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace kiv::gui {
 
@@ -17,8 +19,12 @@ QString SharedFolder();
 
 // Creates the working folder, installs the shared files into it (a file the user has
 // changed is kept) and makes it the current folder. A failure is written to standard
-// error and the program goes on in whatever folder it could reach.
-void EnterWorkingFolder();
+// error and the program goes on in whatever folder it could reach. Returns the red log
+// lines for the window to show once it stands (a shared-files folder that is a link).
+std::vector<std::string> EnterWorkingFolder();
+
+// Logs the lines EnterWorkingFolder returned, in red.
+void LogStartLines(TForm1& window, const std::vector<std::string>& redLines);
 
 // The project file named by the program's arguments (those Qt has not taken), as an
 // absolute path from the folder the program was started in; empty when none is named.

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "core/model/FileIO.hpp"
+
 class QGroupBox;
 class QLineEdit;
 
@@ -24,6 +26,7 @@ public:
     // the project is loaded; a file that cannot be read is shown as Open shows it.
     void OpenFile(const QString& path);
     void Save1Click();
+    void SaveAs1Click();
     void Exit1Click();
     void Compile1Click();
 
@@ -34,6 +37,12 @@ private:
     AppContext& ctx_;
     QGroupBox* NameBox = nullptr;
     QLineEdit* Project_name = nullptr;
+    // File > New is waiting for the name box's OK.
+    bool newPending_ = false;
 };
+
+// The message box of a project that could not be opened: "Truncated.kiv, line 212:
+// Wrong record number (1)".
+QString OpenFailureText(const QString& fileName, const OpenFailure& failure);
 
 } // namespace kiv::gui

@@ -52,6 +52,9 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     ctx_->openDialog = [this](const char* name, const QString& filter, const QString& folder) {
         return RunFileOpenDialog(this, name, filter, folder);
     };
+    ctx_->saveDialog = [this](const char* name, const QString& filter, const QString& proposed) {
+        return RunFileSaveDialog(this, name, filter, proposed);
+    };
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());
     BuildControls();

@@ -149,6 +149,7 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         const char* error;     // the platform's text before " (<path>)"; nullptr: it succeeds
         std::string written;   // inside "work": the file that then holds the new bytes
         unsigned kept;         // what it keeps afterwards (Kept; 0: not checked)
+        AtLink atLink = AtLink::Replace;
     };
     int planted = 0;
     int writes = 0;
@@ -166,7 +167,7 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
              WriteFileAtomically((f.work / "real/p.kiv").string(), "old");
              fs::create_symlink("real/p.kiv", f.work / "p.kiv");
          },
-         {}, nullptr, "real/p.kiv", 0},
+         {}, nullptr, "real/p.kiv", 0, AtLink::Follow},
         {"mode 600 is kept", "p.kiv",
          [](Folders& f) {
              WriteFileAtomically((f.work / "p.kiv").string(), "old");
@@ -229,13 +230,13 @@ TEST(WriteFileAtomically, ReplacesOnlyTheTargetAndRefusesWhatItMustNotReplace) {
         const std::string path = (f.work / c.target).string();
         if (c.error) {
             try {
-                WriteFileAtomically(path, "new bytes", c.steps);
+                WriteFileAtomically(path, "new bytes", c.steps, c.atLink);
                 ADD_FAILURE() << "no error";
             } catch (const KivError& e) {
                 EXPECT_EQ(e.text(), std::string(c.error) + " (" + path + ")");
             }
         } else {
-            WriteFileAtomically(path, "new bytes", c.steps);
+            WriteFileAtomically(path, "new bytes", c.steps, c.atLink);
             workExpected.erase(c.written + "=old");
             workExpected.insert(c.written + "=new bytes");
             if (c.kept) {
@@ -284,6 +285,38 @@ TEST(WriteFileAtomically, AReplacedFileKeepsItsAccessList) {
 #endif
 
 #ifndef _WIN32
+// POSIX only: on Windows a test run may not make links (see Plant). There a link
+// (symbolic link or junction) at the name is likewise replaced by MoveFileExW, which
+// renames over the link itself.
+// Every file but the project is written as a regular file of its folder: a link at its
+// name, to a file elsewhere or to none, is replaced, and nothing outside changes or
+// appears.
+TEST(WriteFileAtomically, ALinkAtTheNameIsReplacedNotFollowed) {
+    const struct {
+        const char* what;
+        std::string to; // what the link names, relative to the root
+    } cases[] = {
+        {"a file elsewhere", "outside/victim.txt"},
+        {"a read-only file elsewhere", "outside/readonly.txt"},
+        {"no file (dangling)", "outside/created.txt"},
+        {"a folder elsewhere", "outside"},
+        {"a file beside it", "work/other.kiv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folders f;
+        WriteFileAtomically((f.outside / "readonly.txt").string(), "read only");
+        fs::permissions(f.outside / "readonly.txt", fs::perms::owner_read);
+        WriteFileAtomically((f.work / "other.kiv").string(), "other");
+        fs::create_symlink(f.root.path() / c.to, f.work / "KIV_Out.txt");
+        const std::set<std::string> outsideBefore = Snapshot(f.outside);
+        WriteFileAtomically((f.work / "KIV_Out.txt").string(), "listing");
+        EXPECT_EQ(Snapshot(f.outside), outsideBefore);
+        EXPECT_EQ(Snapshot(f.work), (std::set<std::string>{"KIV_Out.txt=listing", "other.kiv=other"}));
+        EXPECT_EQ(Mode(f.work / "KIV_Out.txt"), Mode(f.work / "other.kiv")); // a new file's
+    }
+}
+
 // POSIX only: a Windows file has no umask and no mode; a new file there takes its folder's
 // inherited access list, and a read-only one is refused by the table above.
 TEST(WriteFileAtomically, ANewFileTakesTheDefaultPermissionsAndAReadOnlyOneKeepsItsOwn) {
@@ -417,6 +450,26 @@ TEST(SaveProject, KeepsTheFileItReplacesAsOneBackup) {
     SaveProject(first, path, saver.log());
     EXPECT_EQ(ReadWholeFile(bak), ProjectText(second)); // one generation
     EXPECT_EQ(ReadWholeFile(path), ProjectText(first));
+
+    // A read-only backup is refused as a read-only project is: nothing is written.
+    fs::permissions(bak, fs::perms::owner_read);
+    EXPECT_THROW(
+        try { SaveProject(second, path, saver.log()); } catch (const KivError& e) {
+            EXPECT_EQ(e.text(), "Permission denied (" + bak + ")");
+            throw;
+        },
+        KivError);
+    EXPECT_EQ(ReadWholeFile(bak), ProjectText(second));
+    EXPECT_EQ(ReadWholeFile(path), ProjectText(first));
+
+#ifndef _WIN32
+    // The project file alone is written through a link, which stays. (POSIX only: on
+    // Windows a test run may not make links; see the table's link rows.)
+    fs::create_symlink(path, f.work / "link.kiv");
+    SaveProject(second, (f.work / "link.kiv").string(), saver.log());
+    EXPECT_TRUE(fs::is_symlink(f.work / "link.kiv"));
+    EXPECT_EQ(ReadWholeFile(path), ProjectText(second));
+#endif
 }
 
 TEST(SaveProject, ANameTooLongForItsBackupIsSavedAgainWithoutOne) {

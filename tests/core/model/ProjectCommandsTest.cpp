@@ -86,18 +86,101 @@ TEST(ConfirmProjectName, EmptyIsRefusedAnyOtherTextIsTakenAsTyped) {
 
 TEST_F(SaveProjectCommandTest, SaveWritesTheProjectNamedFileInTheWorkingFolder) {
     MessageLog log([] { return std::string("12:00:00"); });
+    SavedState saved;
+    std::vector<std::string> asked;
+    const MayReplace ask = [&](const std::string& file) {
+        asked.push_back(file);
+        return false;
+    };
     Project p; // before any naming the file is "No Project.kiv"
-    SaveProjectCommand(p, log);
+    EXPECT_TRUE(SaveProjectCommand(p, saved, log, ask));
     EXPECT_EQ(ReadWholeFile("No Project.kiv"), ProjectText(p));
     EXPECT_EQ(log.Line(0), "12:00:00 | Saving to No Project.kiv");
     EXPECT_EQ(log.Colour(0), LogColour::Green);
 
-    // A loaded name is what names the file, and an existing file is replaced.
+    // A loaded name is what names the file, and the project's own file is replaced unasked.
     p = test::SampleProject();
-    SaveProjectCommand(p, log);
-    SaveProjectCommand(p, log);
+    EXPECT_TRUE(SaveProjectCommand(p, saved, log, ask));
+    p.Keys[9] = kbd{9, "k9", true};
+    EXPECT_TRUE(SaveProjectCommand(p, saved, log, ask));
     EXPECT_EQ(ReadWholeFile("Sample.kiv"), ProjectText(p));
     EXPECT_EQ(test::SplitCrLf(ReadWholeFile("No Project.kiv")).size(), 3524u);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(saved.Changed(p));
+}
+
+// The file Save would write exists: only the project's own file, however it is named,
+// is replaced without asking; any other is another project's, and No writes nothing.
+TEST_F(SaveProjectCommandTest, AnotherProjectsFileIsReplacedOnlyWhenTheUserSaysSo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* own; // the project's own file, as it was taken
+        bool yes;        // the answer, if asked
+        bool asked;
+        bool replaced;
+    } cases[] = {
+        {"", false, true, false},             // a new project: Yard.kiv is someone else's
+        {"", true, true, true},
+        {"Station.kiv", false, true, false},  // opened from another file, renamed onto Yard
+        {"Yard.kiv", false, false, true},     // its own file
+        {"./sub/../Yard.kiv", false, false, true},
+        {"link.kiv", false, false, true},     // its own file, opened through a link
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + (c.yes ? " yes" : " no"));
+        fs::remove_all("Yard.kiv");
+        fs::remove_all("Yard.kiv.bak");
+        fs::remove_all("link.kiv");
+        fs::create_directories("sub");
+        const std::string other = "other project\r\n";
+        WriteFileAtomically("Yard.kiv", other);
+#ifdef _WIN32
+        // A test run there may not make symbolic links; a hard link is the same file
+        // under another name as well.
+        fs::create_hard_link("Yard.kiv", "link.kiv");
+#else
+        fs::create_symlink("Yard.kiv", "link.kiv");
+#endif
+        MessageLog log([] { return std::string(); });
+        Project p;
+        p.ProjectName = "Yard";
+        SavedState saved;
+        saved.TakeFile(c.own);
+        std::vector<std::string> asked;
+        const bool saves = SaveProjectCommand(p, saved, log, [&](const std::string& file) {
+            asked.push_back(file);
+            return c.yes;
+        });
+        EXPECT_EQ(saves, c.replaced);
+        EXPECT_EQ(asked, c.asked ? std::vector<std::string>{"Yard.kiv"} : std::vector<std::string>{});
+        EXPECT_EQ(ReadWholeFile("Yard.kiv"), c.replaced ? ProjectText(p) : other);
+        EXPECT_EQ(log.Count(), c.replaced ? 2 : 0); // "Saving to", "Previous file kept"
+        if (c.replaced) EXPECT_TRUE(IsOwnFile(saved, "Yard.kiv"));
+        else EXPECT_FALSE(fs::exists("Yard.kiv.bak"));
+    }
+}
+
+// A name outside ASCII, as most projects here have: the file found is the one named (on
+// Windows its UTF-8 bytes are no ANSI text), so another project's file is still asked
+// about, and the project's own one is not.
+TEST_F(SaveProjectCommandTest, AProjectNamedInCyrillicFindsItsFile) {
+    WriteFileAtomically("Станция.kiv", "other project\r\n");
+    MessageLog log([] { return std::string(); });
+    Project p;
+    p.ProjectName = Cp1251("Станция");
+    SavedState saved;
+    std::vector<std::string> asked;
+    const MayReplace no = [&](const std::string& file) {
+        asked.push_back(file);
+        return false;
+    };
+    EXPECT_FALSE(SaveProjectCommand(p, saved, log, no));
+    EXPECT_EQ(asked, std::vector<std::string>{"Станция.kiv"});
+    EXPECT_EQ(ReadWholeFile("Станция.kiv"), "other project\r\n");
+    saved.TakeFile("Станция.kiv");
+    EXPECT_TRUE(SaveProjectCommand(p, saved, log, no));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ReadWholeFile("Станция.kiv"), ProjectText(p));
 }
 
 TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUserSaid) {
@@ -127,11 +210,12 @@ TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUs
             asked.push_back(question);
             return c.answer;
         };
+        const MayReplace yes = [](const std::string&) { return true; };
         bool goesOn = false;
         if (c.saveFails) {
-            EXPECT_THROW(MayDiscardProject(p, saved, log, ask), KivError);
+            EXPECT_THROW(MayDiscardProject(p, saved, log, ask, yes), KivError);
         } else {
-            goesOn = MayDiscardProject(p, saved, log, ask);
+            goesOn = MayDiscardProject(p, saved, log, ask, yes);
         }
         EXPECT_EQ(goesOn, c.goesOn);
         EXPECT_EQ(asked, c.changed ? std::vector<std::string>{"Save changes to \"Yard\"?"} : std::vector<std::string>{});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/model/FileIO.hpp"
+
 #include <functional>
 
 #include "core/logic/Functions.hpp"
@@ -25,11 +27,12 @@ struct FeedbackBox : ::testing::Test {
         log.OnLine([this](const std::string& text, LogColour colour) { logged.emplace_back(text, colour); });
     }
 
-    // New, the name, the address text, OK, as the user does it.
-    bool Enter(const std::string& name, const std::string& address) {
+    // New, the name, the address text, the bit when given, OK, as the user does it.
+    bool Enter(const std::string& name, const std::string& address, int bit = -1) {
         box.New();
         box.NameChanged(name);
         box.AddressChanged(address);
+        if (bit >= 0) box.BitClicked(bit);
         return box.StoreFeedback();
     }
 };
@@ -43,7 +46,7 @@ TEST_F(FeedbackBox, UntouchedFieldsGiveAddressOneBitZero) {
     EXPECT_EQ(f.name, "B1");
     EXPECT_EQ(f.adr, 1);
     EXPECT_EQ(f.bit, 0);
-    EXPECT_EQ(box.ChosenBit(), -1);
+    EXPECT_EQ(box.ChosenBit(), 0); // offered by New, so OK never stores an unchosen bit
     EXPECT_EQ(views.Count("RefreshFeedbackLists"), 1);
 }
 
@@ -62,19 +65,61 @@ TEST_F(FeedbackBox, AddressFieldKeepsLowByteOrRejectsAtTheChange) {
     EXPECT_EQ(box.PendingAddress(), 12);
 }
 
-TEST_F(FeedbackBox, NewKeepsAddressAndBitOfTheLastFeedback) {
-    box.New();
-    box.NameChanged("A");
-    box.AddressChanged("5");
+// New offers the first input no feedback reads, starting at the address last shown.
+TEST_F(FeedbackBox, NewOffersTheFirstFreeInputFromTheAddressShown) {
+    const struct {
+        const char* what;
+        std::vector<fb> present;
+        const char* shown; // the address field before New
+        int address, bit;
+    } cases[] = {
+        {"empty project", {}, "1", 1, 0},
+        {"bit 0 taken", {fb{5, "a", 0, true}}, "5", 5, 1},
+        {"a gap", {fb{5, "a", 0, true}, fb{5, "b", 1, true}, fb{5, "c", 3, true}}, "5", 5, 2},
+        {"other addresses do not count", {fb{4, "a", 0, true}, fb{6, "b", 0, true}}, "5", 5, 0},
+        {"an unused slot does not count", {fb{5, "a", 0, false}}, "5", 5, 0},
+        {"address full", {fb{5, "0", 0, true}, fb{5, "1", 1, true}, fb{5, "2", 2, true}, fb{5, "3", 3, true},
+                          fb{5, "4", 4, true}, fb{5, "5", 5, true}, fb{5, "6", 6, true}, fb{5, "7", 7, true},
+                          fb{6, "x", 0, true}}, "5", 6, 1},
+        {"the last address full", {fb{255, "0", 0, true}, fb{255, "1", 1, true}, fb{255, "2", 2, true},
+                                   fb{255, "3", 3, true}, fb{255, "4", 4, true}, fb{255, "5", 5, true},
+                                   fb{255, "6", 6, true}, fb{255, "7", 7, true}}, "255", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p = Project{};
+        for (std::size_t i = 0; i < c.present.size(); ++i) p.FeedBacks[i] = c.present[i];
+        box.AddressChanged(c.shown);
+        box.BitClicked(7);
+        box.New();
+        EXPECT_EQ(box.PendingAddress(), c.address);
+        EXPECT_EQ(box.PendingBit(), c.bit);
+        EXPECT_EQ(box.ChosenBit(), c.bit);
+        EXPECT_EQ(box.PendingName(), "");
+        EXPECT_EQ(box.EditedSlot(), -1);
+    }
+}
+
+// OK on an input another feedback reads is refused, naming it; the feedback being
+// edited may keep its own input.
+TEST_F(FeedbackBox, AnInputAnotherFeedbackReadsIsRefused) {
+    ASSERT_TRUE(Enter("Platform", "5", 6));
+    ASSERT_TRUE(Enter("Siding", "5", 2));
+    views.messages.clear();
+    const std::string before = ProjectText(p);
+    EXPECT_FALSE(Enter("Third", "5", 6));
+    EXPECT_EQ(views.messages, Names{"Feedback address/bit combination already in use! (Platform)"});
+    EXPECT_EQ(ProjectText(p), before);
+    EXPECT_EQ(box.EditedSlot(), -1); // the box stays on the new feedback
+
+    ASSERT_TRUE(box.Open(std::string("Siding")));
+    box.NameChanged("Siding 2");
+    EXPECT_TRUE(box.StoreFeedback()); // its own input
+    ASSERT_TRUE(box.Open(std::string("Siding 2")));
     box.BitClicked(6);
-    ASSERT_TRUE(box.StoreFeedback());
-    box.New();
-    EXPECT_EQ(box.PendingName(), "");
-    EXPECT_EQ(box.EditedSlot(), -1);
-    box.NameChanged("B");
-    ASSERT_TRUE(box.StoreFeedback());
-    EXPECT_EQ(p.FeedBacks[1].adr, 5);
-    EXPECT_EQ(p.FeedBacks[1].bit, 6);
+    EXPECT_FALSE(box.StoreFeedback());
+    EXPECT_EQ(views.messages.back(), "Feedback address/bit combination already in use! (Platform)");
+    EXPECT_EQ(p.FeedBacks[1].bit, 2);
 }
 
 TEST_F(FeedbackBox, RefusalsChangeNothing) {
@@ -151,11 +196,9 @@ TEST_F(FeedbackBox, FeedbackOperandsFollowTheModuleTableThroughEdits) {
     for (const ModuleEditCase& c : cases) {
         SCOPED_TRACE(c.what);
         p = Project{};
-        ASSERT_TRUE(Enter("A", "7"));
-        ASSERT_TRUE(Enter("B", "3"));
-        box.BitClicked(1);
-        ASSERT_TRUE(Enter("C", "3"));
-        box.BitClicked(0);
+        ASSERT_TRUE(Enter("A", "7", 0));
+        ASSERT_TRUE(Enter("B", "3", 0));
+        ASSERT_TRUE(Enter("C", "3", 1));
         funcs& f = p.Funcs[0];
         f.used = true;
         f.name = "S1#F0";
@@ -218,7 +261,7 @@ TEST_F(FeedbackBox, DeletedSlotIsTakenAgainAndReferencesFollowModuleOrder) {
     ASSERT_TRUE(Enter("new", "2"));
     EXPECT_EQ(p.FeedBacks[3].name, "new");
     EXPECT_EQ(p.FeedbackRef(0), 0);  // address 5 came first: references 0..7
-    EXPECT_EQ(p.FeedbackRef(3), 8);  // address 2: references 8..15
+    EXPECT_EQ(p.FeedbackRef(3), 8 + p.FeedBacks[3].bit); // address 2: references 8..15
     EXPECT_EQ(FeedbackListNames(p), (Names{"F0", "F1", "F2", "new", "F4", "F5"}));
 }
 

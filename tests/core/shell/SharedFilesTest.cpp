@@ -122,6 +122,32 @@ TEST(SharedFiles, ALinkOrFolderInAShippedFilesPlaceIsLeftAlone) {
     EXPECT_EQ(Read(dir.path() / "outside.txt"), "not ours");
 }
 
+// A shipped folder that is a link in the working folder gets nothing, wherever it leads,
+// and the manifest at a link's name is written as a file of the folder.
+#ifndef _WIN32
+// POSIX only: on Windows a test run may not make links. There IsLink takes a symbolic
+// link or a junction by its reparse tag, and the same refusal follows.
+TEST(SharedFiles, AFolderThatIsALinkIsRefusedAndTheManifestStaysInTheFolder) {
+    test::TempDir dir;
+    Write(dir.path() / "share/help/COM.txt", "shipped help");
+    Write(dir.path() / "share/help/deep/Key.txt", "deeper");
+    Write(dir.path() / "share/a.txt", "shipped a");
+    fs::create_directories(dir.path() / "elsewhere");
+    Write(dir.path() / "manifest elsewhere", "not ours");
+    fs::create_directories(dir.path() / "home");
+    fs::create_symlink(dir.path() / "elsewhere", dir.path() / "home/help");
+    fs::create_symlink(dir.path() / "manifest elsewhere", dir.path() / "home" / kSharedManifest);
+    const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home");
+    EXPECT_EQ(done.refusedFolders, Names{"help"});
+    EXPECT_EQ(done.added, Names{"a.txt"});
+    EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere"));
+    EXPECT_EQ(Read(dir.path() / "manifest elsewhere"), "not ours");
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "home" / kSharedManifest));
+    EXPECT_EQ(ParseManifest(Read(dir.path() / "home" / kSharedManifest)).size(), 1u);
+    EXPECT_EQ(RefusedFolderText("help"), "Shared files not installed into help: it is a link");
+}
+#endif
+
 TEST(SharedFiles, ManifestReadsBackAndSkipsWhatItDidNotWrite) {
     const std::map<std::string, std::uint64_t> hashes{
         {"help/COM.txt", 0x1}, {"Station.kiv", 0xFEDCBA9876543210ull}, {"name with spaces.lng", 0}};

@@ -29,7 +29,7 @@ private slots:
                 ++checked;
             }
         }
-        QCOMPARE(checked, 20 + 19); // every "X" and every "?" of the boxes
+        QCOMPARE(checked, 21 + 19); // every "X" and every "?" of the boxes
         for (const char* nestedClose : {"PI_close", "fn_info_close"}) {
             auto* button = f.find<QPushButton>(nestedClose);
             QCOMPARE(button->toolTip(), QString("Close"));

@@ -4,6 +4,7 @@
 // so opening a port and the upload's pauses take no real time.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "core/link/LinkTexts.hpp"
 #include "core/link/Uploader.hpp"
+#include "core/logic/Compiler.hpp"
 #include "gui/link/LinkBoxes.hpp"
 #include "gui/link/PortComboBox.hpp"
 #include "gui/support/Window.hpp"
@@ -256,30 +258,87 @@ private slots:
         QCOMPARE(f.find<QLabel>("HintLabel")->text(), QString("Block 4"));
     }
 
-    void uploadSendsTheImageWhileTheProgressBoxIsShown() {
+    // Upload compiles the project on view first, as Compile does, and sends that image:
+    // an image on disk from before an edit is replaced, never sent.
+    void uploadSendsTheProjectOnViewWhileTheProgressBoxIsShown() {
         WindowFixture f(kSimSettings);
-        std::string image(kiv::Uploader::kImageSize, '\0');
-        for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
-        QFile file(f.path("No Project.bin"));
+        f.trigger("Name1");
+        f.find<QLineEdit>("Project_name")->setText("Yard");
+        f.click("Name_OK");
+        std::string stale(kiv::Uploader::kImageSize, '\0');
+        for (std::size_t i = 0; i < stale.size(); ++i) stale[i] = static_cast<char>(i % 251);
+        QFile file(f.path("Yard.bin"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(image.data(), static_cast<qint64>(image.size()));
+        file.write(stale.data(), static_cast<qint64>(stale.size()));
         file.close();
+        // An edit after the last compile (there was none at all).
+        kiv::Project& p = f.ctx().project;
+        p.Keys[3] = kiv::kbd{3, "k3", true};
+        p.Indicators[0].used = true;
+        p.Indicators[0].first = true;
+        p.Indicators[0].bname = "blk";
+        p.Indicators[0].name = "led";
+        p.Indicators[0].pair.fill(-1);
+        p.Funcs[kiv::kLedFuncBase].used = true;
+        p.Funcs[kiv::kLedFuncBase].name = "blk#led";
+        p.Funcs[kiv::kLedFuncBase].index[0] = 64 + 3;
 
         auto* box = f.ctx().Box("GroupBox1");
         auto* bar = f.find<QProgressBar>("ProgressBar1");
         QCOMPARE(bar->maximum(), 160);
         int shownSteps = 0;
         QObject::connect(bar, &QProgressBar::valueChanged, [&](int) { shownSteps += box->isHidden() ? 0 : 1; });
+        const int before = f.ctx().log.Count();
         f.trigger("Upload1");
 
+        // What the board got is what a compile of the project gives now.
+        const QByteArray compiled = kiv::test::ReadFile(f.path("Yard.bin"));
+        QCOMPARE(compiled.size(), kiv::Uploader::kImageSize);
+        QVERIFY(compiled != QByteArray::fromStdString(stale));
+        kiv::MessageLog scratch([] { return std::string(); });
+        QVERIFY(QDir(f.dir()).mkdir("fresh"));
+        QDir::setCurrent(f.path("fresh"));
+        QVERIFY(kiv::CompileProject(p, scratch, [] { return std::int64_t{0}; }));
+        QDir::setCurrent(f.dir());
+        QCOMPARE(compiled, kiv::test::ReadFile(f.path("fresh/Yard.bin")));
         const auto& memory = Link(f).Simulator().ProgramMemory();
-        QVERIFY(std::equal(memory.begin(), memory.end(), image.begin(),
+        QVERIFY(std::equal(memory.begin(), memory.end(), compiled.begin(),
                            [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
         QCOMPARE(Link(f).Simulator().FrameCount(), 242);
         QCOMPARE(bar->value(), 160);
         QCOMPARE(shownSteps, 160);
         QVERIFY(box->isHidden());
-        QCOMPARE(LastLine(f), QString("Resetting target..."));
+
+        // The log: the compile's own lines, then which file went, then the upload's.
+        QStringList lines;
+        for (int i = before; i < f.ctx().log.Count(); ++i) lines << QString::fromStdString(f.ctx().log.Line(i)).mid(11);
+        QCOMPARE(lines.first(), QString("Compiling..."));
+        const int uploading = lines.indexOf("Uploading Yard.bin");
+        QVERIFY(uploading > 0);
+        QCOMPARE(lines.mid(uploading + 1),
+                 QStringList({"Stopping F_UPADTE Proces...", "Resetting target...", "Upload complete"}));
+        QCOMPARE(f.ctx().log.Colour(f.ctx().log.Count() - 1), kiv::LogColour::Green);
+        QCOMPARE(f.ctx().log.Colour(before + uploading), kiv::LogColour::Black);
+        QVERIFY(f.messages.empty());
+    }
+
+    // A project that does not compile sends nothing: the board keeps its program.
+    void uploadOfAProjectWithErrorsSendsNothing() {
+        WindowFixture f(kSimSettings);
+        kiv::Project& p = f.ctx().project;
+        p.FeedBacks[0] = kiv::fb{40, "out of range", 0, true}; // addresses go up to 31
+        const int frames = Link(f).Simulator().FrameCount();
+        const int before = f.ctx().log.Count();
+        f.trigger("Upload1");
+        QCOMPARE(f.messages, std::vector<QString>{"The upload did not start: the project does not compile."});
+        QCOMPARE(Link(f).Simulator().FrameCount(), frames);
+        QVERIFY(!QFile::exists(f.path("No Project.bin")));
+        QVERIFY(f.ctx().Box("GroupBox1")->isHidden());
+        // The compile's findings stand in the log, as Compile shows them.
+        bool red = false;
+        for (int i = before; i < f.ctx().log.Count(); ++i) red = red || f.ctx().log.Colour(i) == kiv::LogColour::Red;
+        QVERIFY(red);
+        QVERIFY(!LastLine(f).startsWith("Uploading"));
     }
 
     void uploadWithoutAPortReportsAndHidesTheBox() {

@@ -150,6 +150,43 @@ private slots:
         QCOMPARE(f.ctx().aspects[3].code[0], std::string("F8"));
     }
 
+    // New offers an input no feedback reads; OK on one that another feedback reads is
+    // refused, naming it, and the box stays open.
+    void feedbackNewOffersAFreeInputAndOkRefusesATakenOne() {
+        WindowFixture f;
+        ShowWindow(f);
+        auto* box = f.find<QGroupBox>("FBBox");
+        auto* name = f.find<QLineEdit>("fb_name");
+        auto* address = f.find<QLineEdit>("Edit2");
+        f.trigger("FeedBackList1");
+        f.click("Button37");
+        QVERIFY(f.find<QRadioButton>("fbb0")->isChecked());
+        QCOMPARE(address->text(), QString("01"));
+        Type(name, "Platform");
+        f.click("fb_ok");
+        QVERIFY(!box->isVisible());
+
+        f.click("Button37");
+        QVERIFY(f.find<QRadioButton>("fbb1")->isChecked());
+        Type(name, "Siding");
+        QTest::mouseClick(f.find<QRadioButton>("fbb0"), Qt::LeftButton);
+        f.click("fb_ok");
+        QCOMPARE(f.messages, std::vector<QString>{"Feedback address/bit combination already in use! (Platform)"});
+        QVERIFY(box->isVisible());
+        QVERIFY(!f.ctx().project.FeedBacks[1].used);
+        QTest::mouseClick(f.find<QRadioButton>("fbb1"), Qt::LeftButton);
+        f.click("fb_ok");
+        QVERIFY(!box->isVisible());
+        QCOMPARE(int(f.ctx().project.FeedBacks[1].bit), 1);
+
+        // With every bit of the address taken, New moves on to the next address.
+        for (int bit = 2; bit < 8; ++bit) f.ctx().project.FeedBacks[bit] = kiv::fb{1, "x", static_cast<std::uint8_t>(bit), true};
+        f.click("Button37");
+        QCOMPARE(address->text(), QString("2"));
+        QVERIFY(f.find<QRadioButton>("fbb0")->isChecked());
+        QCOMPARE(f.messages.size(), size_t(1));
+    }
+
     void savedProjectReopensWithTheSameLists() {
         WindowFixture f;
         kiv::Project& p = f.ctx().project;
@@ -185,6 +222,7 @@ private slots:
 
         f.trigger("Save1");
         f.trigger("NewProject1");
+        f.click("Name_OK");
         for (const QStringList& lines : shown()) QVERIFY(lines.isEmpty());
         f.dialogAnswers.push_back(f.path("Layout.kiv"));
         f.trigger("Open1");

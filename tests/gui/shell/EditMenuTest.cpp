@@ -176,13 +176,17 @@ private slots:
         f.trigger("NewProject1");
         QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
         Settle();
+        QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // no New without the name box's OK
+        f.trigger("NewProject1");
+        QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Return);
+        Settle();
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
         QCOMPARE(ItemText(f, "Undo1"), QString("Undo"));
 
         AddKey(f, "K2");
         f.trigger("Save1");
         QVERIFY(f.find<QAction>("Undo1")->isEnabled()); // Save keeps the history
-        f.dialogAnswers = {f.path("No Project.kiv")};
+        f.dialogAnswers = {f.path("NewProject.kiv")};
         f.trigger("Open1");
         Settle();
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());

@@ -3,6 +3,8 @@
 #include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -90,6 +92,30 @@ class HelpBoxTest : public QObject {
             if (caption == "X" || caption == "?") continue;
             QVERIFY2(HelpText(f).contains(caption), qPrintable(caption));
         }
+    }
+
+    // The help text is for reading: typing and pasting change nothing, and a paste with
+    // an empty clipboard leaves the program running.
+    void theHelpTextTakesNoTypingOrPaste() {
+        WindowFixture f;
+        WriteTopic(f, "COM", "Port box");
+        f.click("Com_Help");
+        auto* text = f.find<QPlainTextEdit>("HelpText");
+        QVERIFY(text->isReadOnly());
+        QApplication::clipboard()->clear();
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(text, "typed");
+        QTest::keyClick(text, Qt::Key_Delete);
+        QCOMPARE(HelpText(f), QString("Port box"));
+        QApplication::clipboard()->setText("pasted");
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(HelpText(f), QString("Port box"));
+        // Reading is still whole: the text can be selected and copied.
+        text->selectAll();
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("Port box"));
     }
 };
 

@@ -126,7 +126,8 @@ private slots:
             QKeyCombination keys;
         } rows[] = {
             {"NewProject1", Qt::CTRL | Qt::Key_N}, {"Open1", Qt::CTRL | Qt::Key_O},
-            {"Save1", Qt::CTRL | Qt::Key_S},       {"Exit1", Qt::CTRL | Qt::Key_Q},
+            {"Save1", Qt::CTRL | Qt::Key_S},       {"SaveAs1", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+            {"Exit1", Qt::CTRL | Qt::Key_Q},
             {"Compile1", Qt::Key_F9},              {"Upload1", Qt::CTRL | Qt::Key_U},
         };
         for (bool russian : {false, true})

@@ -45,7 +45,7 @@ private slots:
               {"N1", "-", true, true, false},
               {"Open1", "Open", false, true, false},
               {"Save1", "Save", false, true, false},
-              {"SaveAs1", "Save As", false, false, false},
+              {"SaveAs1", "Save As", false, true, false},
               {"N2", "-", true, true, false},
               {"Exit1", "Exit", false, true, false}}},
             // Nothing to undo or redo in a window just started.
@@ -185,7 +185,7 @@ private slots:
             {"inputsbox", "Button17", "InputHelp", "Parameter"},
             {"ComPortBox", "comclose", "Com_Help", "COM"},
             {"ConDiag", "Button32", "ConHelp", "connections"},
-            {"NameBox", nullptr, nullptr, nullptr},
+            {"NameBox", "Name_close", nullptr, nullptr}, // leaving it drops a waiting New
             {"GroupBox1", nullptr, nullptr, nullptr},
         };
         WindowFixture f;

@@ -161,6 +161,31 @@ class ProgramFolderTest : public QObject {
         QCOMPARE(atStart.messages, byMenu.messages);
         QCOMPARE(atStart.ctx().project.ProjectName, byMenu.ctx().project.ProjectName);
     }
+
+    // A received working folder whose help folder is a link elsewhere: the start installs
+    // nothing there and the window's log says so in red.
+    void aLinkedSharedFolderIsRefusedWithARedLine() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("home"));
+        QVERIFY(QDir(root.path()).mkpath("elsewhere"));
+        QVERIFY(QFile::link(root.filePath("elsewhere"), root.filePath("home/help")));
+        const QByteArray previousHome = qgetenv("KIV_HOME");
+        const QString previousDir = QDir::currentPath();
+        qputenv("KIV_HOME", QFile::encodeName(root.filePath("home")));
+        const std::vector<std::string> lines = kiv::gui::EnterWorkingFolder();
+        qputenv("KIV_HOME", previousHome);
+        QDir::setCurrent(previousDir);
+        QCOMPARE(lines, std::vector<std::string>{"Shared files not installed into help: it is a link"});
+        QVERIFY(QDir(root.filePath("elsewhere")).isEmpty());
+        QVERIFY(QFile::exists(root.filePath("home/Station.kiv")));
+
+        WindowFixture f;
+        kiv::gui::LogStartLines(f.window(), lines);
+        const auto& log = f.ctx().log;
+        QCOMPARE(QString::fromStdString(log.Line(log.Count() - 1)),
+                 QString("12:00:00 | Shared files not installed into help: it is a link"));
+        QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
+    }
 };
 
 QTEST_MAIN(ProgramFolderTest)

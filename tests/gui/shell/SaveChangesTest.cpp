@@ -70,7 +70,10 @@ bool WentOn(WindowFixture& f, Command command) {
     case Command::Close:
         return !f.window().isVisible();
     case Command::New:
-        return f.find<QGroupBox>("NameBox")->isVisibleTo(&f.window()) && !f.ctx().project.Keys[4].used;
+        // The name box's OK makes the new project.
+        if (!f.find<QGroupBox>("NameBox")->isVisibleTo(&f.window())) return false;
+        f.click("Name_OK");
+        return !f.ctx().project.Keys[4].used;
     case Command::Open:
         return !f.dialogsOpened.empty() && f.ctx().project.Keys[7].used;
     }
@@ -153,7 +156,9 @@ private slots:
         f.trigger("NewProject1");
         QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"Named\"?"});
 
-        // A load that stops leaves the question standing; a whole one answers it.
+        // A load that stops leaves the project and its question standing; a whole one
+        // answers it.
+        QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
         f.questions.clear();
         QFile broken(f.path("sub/broken.kiv"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -162,13 +167,20 @@ private slots:
         f.dialogAnswers = {f.path("sub/broken.kiv")};
         f.trigger("Open1");
         f.trigger("NewProject1");
-        QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"Half\"?"});
+        QCOMPARE(f.questions, std::vector<QString>(2, "Save changes to \"Named\"?"));
+        QCOMPARE(f.messages, std::vector<QString>{"broken.kiv, line 6: Can`t Find FEEDBACKS Section"});
 
-        f.questions.clear();
+        QTest::keyClick(f.find<QLineEdit>("Project_name"), Qt::Key_Escape);
         f.dialogAnswers = {OtherProjectFile(f)};
         f.trigger("Open1");
+        f.questions.clear();
         f.trigger("NewProject1");
         QVERIFY(f.questions.empty());
+        f.click("Name_OK");
+        f.trigger("NewProject1");
+        QCOMPARE(f.questions, std::vector<QString>{"Save changes to \"NewProject\"?"});
+        f.click("Name_OK");
+        f.questions.clear();
 
         f.ctx().project.PanelGrid[3][5] = 9;
         f.trigger("Save1");

@@ -32,6 +32,15 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         dialogAnswers.erase(dialogAnswers.begin());
         return answer;
     };
+    // A save dialog answers from the same list; it shows the proposed file.
+    ctx().saveDialog = [this](const char* name, const QString&, const QString& proposed) {
+        dialogsOpened.push_back(QString::fromLatin1(name));
+        dialogFolders.push_back(proposed);
+        if (dialogAnswers.empty()) return QString();
+        const QString answer = dialogAnswers.front();
+        dialogAnswers.erase(dialogAnswers.begin());
+        return answer;
+    };
 }
 
 WindowFixture::~WindowFixture() {

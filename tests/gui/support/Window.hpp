@@ -57,7 +57,7 @@ public:
     std::vector<QString> dialogAnswers;
     // The names of the dialogs that were opened.
     std::vector<QString> dialogsOpened;
-    // The folder each of them showed first.
+    // The folder each of them showed first (a save dialog: the file it proposed).
     std::vector<QString> dialogFolders;
 
 private:
