@@ -1,12 +1,15 @@
 // The small text files the program reads besides projects: language files, help texts
-// and the settings file. Any bytes must give captions, lines or values, never a crash.
+// the settings file and window.cfg. Any bytes must give captions, lines or values, never
+// a crash; what window.cfg gives is written back and read again unchanged.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/model/KeyValue.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/Language.hpp"
+#include "core/shell/WindowState.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -20,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const kiv::KivError&) {
         }
     }
+    const kiv::WindowState state = kiv::ParseWindowState(bytes);
+    if (kiv::ParseWindowState(kiv::WindowStateText(state)) != state) std::abort();
     return 0;
 }

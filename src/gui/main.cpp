@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const auto startLines = kiv::gui::EnterWorkingFolder();
     kiv::gui::TForm1 window(kiv::gui::LongTimeNow);
     kiv::gui::LogStartLines(window, startLines);
-    window.show();
+    window.ShowAsRemembered();
     kiv::gui::OpenStartProject(window, project);
     return app.exec();
 }

@@ -29,18 +29,29 @@ MessageLog::MessageLog(TimeSource now) : now_(std::move(now)) {}
 void MessageLog::AddLog(const std::string& text, LogColour colour) {
     // A full log drops its oldest line, so the lines of the latest operation (a compile's
     // warnings after minutes of RAM refresh traces) are always the ones that remain.
+    bool dropped = false;
     if (count_ == kSlots) {
         std::rotate(lines_.begin(), lines_.begin() + 1, lines_.end());
         std::rotate(colours_.begin(), colours_.begin() + 1, colours_.end());
         --count_;
+        dropped = true;
     }
     const int slot = count_;
     lines_[slot] = now_() + " | " + text;
     colours_[slot] = colour;
-    SetMax(slot);
-    SetPosition(slot + 1);
     const int n = slot + 1;
-    for (int back = 1; back <= kRows && back <= n; ++back) ShowRow(kRows - back, n - back);
+    if (scrolledUp_) {
+        // The user reads older lines: they stay in view, one slot lower when the oldest
+        // line has just been dropped.
+        SetMax(slot);
+        if (dropped && position_ > RowCount() - 1) --position_;
+        ShowLogAt(position_);
+    } else {
+        SetMax(slot);
+        SetPosition(slot + 1);
+        const int rows = RowCount();
+        for (int back = 1; back <= rows && back <= n; ++back) ShowRow(rows - back, n - back);
+    }
     if (sink_) sink_(text, colour);
     count_ = n;
     Notify();
@@ -50,22 +61,38 @@ void MessageLog::ClearLog() {
     for (auto& line : lines_) line.clear();
     count_ = 0;
     for (auto& row : rows_) row.text.clear();
+    scrolledUp_ = false;
     SetMax(0);
     SetPosition(1);
     Notify();
 }
 
 void MessageLog::ShowLogAt(int p) {
-    if (p < 4) {
-        SetPosition(4);
+    const int rows = RowCount();
+    if (p < rows - 1) {
+        SetPosition(rows - 1);
         return;
     }
     if (p >= kSlots) return; // the scroll range never reaches here; keep reads in the table
-    for (int row = 0; row < kRows; ++row) ShowRow(row, p - (kRows - 1) + row);
+    for (int row = 0; row < rows; ++row) ShowRow(row, p - (rows - 1) + row);
 }
 
 void MessageLog::SetScrollPosition(int position) {
     SetPosition(position);
+    scrolledUp_ = position_ < max_;
+    Notify();
+}
+
+void MessageLog::SetRowCount(int rows) {
+    rows = std::clamp(rows, kMinRows, kMaxRows);
+    if (rows == RowCount()) return;
+    rows_.assign(static_cast<std::size_t>(rows), LogRow{});
+    if (!scrolledUp_) position_ = max_;
+    // The rows show the lines up to the position; with fewer lines than rows the upper
+    // rows stay empty, as after a clear.
+    const int bottom = std::min(position_, count_ - 1);
+    for (int back = 0; back < rows && bottom - back >= 0; ++back) ShowRow(rows - 1 - back, bottom - back);
+    if (position_ < rows - 1 && max_ >= rows - 1) SetPosition(rows - 1);
     Notify();
 }
 
@@ -93,14 +120,16 @@ void MessageLog::Notify() {
     if (changed_) changed_();
 }
 
-LogArea PlaceLogArea(int height, int width) {
+LogArea PlaceLogArea(int height, int width, int rows) {
     LogArea a{};
-    for (int r = 0; r < MessageLog::kRows; ++r) a.rowTop[r] = height - 128 + 16 * r;
+    const int above = 16 * (rows - MessageLog::kRows); // rows beyond the designed five
+    for (int r = 0; r < rows; ++r) a.rowTop.push_back(height - 128 - above + 16 * r);
     a.rowWidth = width - 32;
-    a.scrollTop = height - 128;
+    a.scrollTop = height - 128 - above;
     a.scrollLeft = width - 28;
-    a.clearTop = height - 158;
-    a.hintTop = height - 150;
+    a.scrollHeight = 16 * rows + 1;
+    a.clearTop = height - 158 - above;
+    a.hintTop = height - 150 - above;
     a.hintLeft = 80;
     return a;
 }

@@ -1,11 +1,13 @@
 // The message log: 512 line slots with their colours, the scroll bar's range and
-// position, and the five rows it shows. The window only paints what this holds.
+// position, and the rows it shows (five as designed; the user can make the log higher or
+// lower). The window only paints what this holds.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kiv {
 
@@ -23,7 +25,9 @@ struct LogRow {
 class MessageLog {
 public:
     static constexpr int kSlots = 512;
-    static constexpr int kRows = 5;
+    static constexpr int kRows = 5;    // rows as designed
+    static constexpr int kMinRows = 2;
+    static constexpr int kMaxRows = 64;
 
     // The time of day in the user's long time format, e.g. "9:05:07".
     using TimeSource = std::function<std::string()>;
@@ -37,7 +41,13 @@ public:
     // The scroll bar's change handler.
     void ShowLogAt(int position);
     // The user moved the scroll bar: clamp, and show the rows if the position changed.
+    // Scrolled above the newest line, the view stays where the user put it while lines
+    // are added; back at the bottom, it follows the newest line again.
     void SetScrollPosition(int position);
+    // How many rows the log shows (kMinRows..kMaxRows), the newest line staying in view
+    // unless the user scrolled up.
+    void SetRowCount(int rows);
+    int RowCount() const { return static_cast<int>(rows_.size()); }
 
     int ScrollMax() const { return max_; }
     int ScrollPosition() const { return position_; }
@@ -46,8 +56,8 @@ public:
     int Count() const { return count_; }
     const std::string& Line(int slot) const { return lines_[slot]; }
     LogColour Colour(int slot) const { return colours_[slot]; }
-    // Row 0 is logstring1 (top), row 4 logstring5 (bottom).
-    const std::array<LogRow, kRows>& Rows() const { return rows_; }
+    // Top to bottom; with the designed five rows, row 0 is logstring1 and row 4 logstring5.
+    const std::vector<LogRow>& Rows() const { return rows_; }
 
     // Called after every change of rows or scroll bar.
     void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -64,23 +74,26 @@ private:
     LineSink sink_;
     std::array<std::string, kSlots> lines_;
     std::array<LogColour, kSlots> colours_{};
-    std::array<LogRow, kRows> rows_;
+    std::vector<LogRow> rows_ = std::vector<LogRow>(kRows);
+    bool scrolledUp_ = false; // by the user, above the newest line
     int count_ = 0;
     int max_ = 1;
     int position_ = 0;
 };
 
-// Where the log controls go when the main window has outer size W x H.
+// Where the log controls go when the main window has outer size W x H and the log shows
+// `rows` rows: the bottom row stays where it was designed, higher rows stand above it.
 struct LogArea {
-    int rowTop[MessageLog::kRows]; // logstring1..logstring5
+    std::vector<int> rowTop; // top to bottom (logstring1..logstring5 as designed)
     int rowWidth;
     int scrollTop;
     int scrollLeft;
+    int scrollHeight;
     int clearTop;
     int hintTop;
     int hintLeft;
 };
 
-LogArea PlaceLogArea(int height, int width);
+LogArea PlaceLogArea(int height, int width, int rows = MessageLog::kRows);
 
 } // namespace kiv

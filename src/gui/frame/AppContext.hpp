@@ -51,6 +51,9 @@ struct AppContext {
     // The folder the program started in (file-system bytes): the settings file, the help
     // texts, the diagram pictures and the language chooser's first folder are there.
     std::string ProgramFolder;
+    // The projects last opened or saved, full paths as the file system names them, the
+    // newest first (kept in window.cfg; File > Recent Projects offers them).
+    std::vector<std::string> RecentProjects;
     QMainWindow* window = nullptr;
     // Every wait of the controller link goes through this clock: real time in the
     // program, a clock that only moves when told in tests.

@@ -12,6 +12,7 @@
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/frame/FramedBox.hpp"
 #include "gui/frame/TMyCustomFloatingForm.hpp"
 
 namespace kiv::gui {
@@ -64,6 +65,11 @@ void BoxDocking::FloatBox(QGroupBox* box, QPoint globalTopLeft) {
                                                          : new TMyCustomFloatingForm(ctx_.window, box);
         host->setVisible(!box->isHidden());
     }
+    // No larger than the screen it is dropped on: a box bigger than that scrolls.
+    const QScreen* screen = QGuiApplication::screenAt(globalTopLeft);
+    if (!screen) screen = ctx_.window->screen();
+    if (auto* framed = dynamic_cast<FramedBox*>(box))
+        framed->FitInto(QRect(QPoint(0, 0), screen->availableGeometry().size()));
     QWidget* host = box->window();
     host->move(KeepCloseButtonOnScreen(globalTopLeft, box, ctx_.window));
     host->raise();
@@ -77,6 +83,7 @@ void BoxDocking::DockBox(QGroupBox* box, QPoint clientTopLeft) {
         box->setVisible(shown);
     }
     box->move(KeepReachable(clientTopLeft, client));
+    if (auto* framed = dynamic_cast<FramedBox*>(box)) framed->FitInto(client->rect());
     box->raise();
 }
 

@@ -22,8 +22,9 @@ QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption,
 } // namespace
 
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
-    auto* box = Place(new FramedBox(spec.caption, parent, {spec.okButton, spec.closeButton}), spec.name,
-                      QRect(spec.left, spec.top, spec.width, spec.height));
+    auto* box = Place(new FramedBox(spec.caption, parent, {spec.okButton, spec.closeButton, spec.helpButton}),
+                      spec.name, QRect(spec.left, spec.top, spec.width, spec.height));
+    box->SetDesignedSize(box->size());
     // A box draws its own background so that boxes stacked on each other hide what lies
     // beneath, as overlapping windows do.
     box->setAutoFillBackground(true);

@@ -15,6 +15,8 @@
 namespace kiv::gui {
 namespace {
 
+constexpr const char* kOpensOnThis = "kivOpensOnThis";
+
 bool StopsTab(const QWidget* w, const QWidget* box) {
     return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(box) && w->isEnabled();
 }
@@ -103,9 +105,13 @@ QWidget* NextStop(const QWidget* box, QWidget* from, bool forward) {
     return to == from && !StopsTab(from, box) ? nullptr : to;
 }
 
+void OpensOnThis(QWidget* control) { control->setProperty(kOpensOnThis, true); }
+
 QWidget* FirstField(const QWidget* box) {
     const std::vector<QWidget*> stops = TabStops(box);
-    auto field = std::find_if(stops.begin(), stops.end(), TakesTyping);
+    auto field = std::find_if(stops.begin(), stops.end(),
+                              [](const QWidget* w) { return w->property(kOpensOnThis).toBool(); });
+    if (field == stops.end()) field = std::find_if(stops.begin(), stops.end(), TakesTyping);
     if (field == stops.end())
         field = std::find_if(stops.begin(), stops.end(), [box](const QWidget* w) {
             return !IsCornerButton(w, box) && !IsReadOnlyField(w);

@@ -18,7 +18,11 @@ std::vector<QWidget*> TabStops(const QWidget* box);
 // from a control that is no stop, the stop next to where it stands. nullptr: none.
 QWidget* NextStop(const QWidget* box, QWidget* from, bool forward);
 
-// The first stop that takes typing; where the box has none, its first stop that does
+// Marks `control` as the one its box opens on whenever it is a stop (visible and
+// enabled), before any field: a chooser opens on its list, not on the kind above it.
+void OpensOnThis(QWidget* control);
+
+// A marked control that is a stop; else the first stop that takes typing; where the box has none, its first stop that does
 // something (neither a corner button nor a read-only field), else its first stop, so
 // that Escape closes any box just opened; nullptr when it has no stops.
 QWidget* FirstField(const QWidget* box);

@@ -5,7 +5,12 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
 
+#include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxKeys.hpp"
 #include "gui/frame/Controls.hpp"
 
@@ -25,6 +30,116 @@ void FramedBox::paintEvent(QPaintEvent*) {
     p.fillRect(caption, palette().color(QPalette::Window));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+}
+
+void FramedBox::SetDesignedSize(QSize designed) {
+    designed_ = designed;
+    // Whatever takes the focus inside the box is brought into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now) && size() != designed_) ScrollTo(now);
+    });
+}
+
+void FramedBox::FitInto(const QRect& room) {
+    if (designed_.isEmpty()) return;
+    const QSize size(std::clamp(room.width(), 1, designed_.width()), std::clamp(room.height(), 1, designed_.height()));
+    const QPoint place(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+                       std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    if (geometry() != QRect(place, size)) setGeometry(QRect(place, size));
+}
+
+bool FramedBox::IsFrameControl(const QWidget* w) const {
+    if (w == across_ || w == down_) return true;
+    const QString name = w->objectName();
+    return (keys_.closeButton && name == keys_.closeButton) || (keys_.helpButton && name == keys_.helpButton);
+}
+
+void FramedBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    if (!designed_.isEmpty()) LayOutScrolling();
+}
+
+void FramedBox::LayOutScrolling() {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // One bar can make the other needed: the second look settles it.
+    bool needAcross = width() < designed_.width();
+    bool needDown = height() < designed_.height();
+    needAcross = width() - (needDown ? bar : 0) < designed_.width();
+    needDown = height() - (needAcross ? bar : 0) < designed_.height();
+    const auto makeBar = [this](QScrollBar*& made, Qt::Orientation orientation, const char* name, const char* words) {
+        if (made) return;
+        made = new QScrollBar(orientation, this);
+        made->setObjectName(name);
+        made->setAccessibleName(QCoreApplication::translate("FramedBox", words));
+        made->setFocusPolicy(Qt::NoFocus); // the focus walks the controls, and they scroll
+        connect(made, &QScrollBar::valueChanged, this,
+                [this](int) { ScrollContentTo({across_ ? across_->value() : 0, down_ ? down_->value() : 0}); });
+    };
+    if (needAcross) makeBar(across_, Qt::Horizontal, "BoxScrollAcross", QT_TRANSLATE_NOOP("FramedBox", "Scroll the box across"));
+    if (needDown) makeBar(down_, Qt::Vertical, "BoxScrollDown", QT_TRANSLATE_NOOP("FramedBox", "Scroll the box up or down"));
+    const int shownWidth = width() - (needDown ? bar : 0);
+    const int shownHeight = height() - (needAcross ? bar : 0);
+    if (across_) {
+        across_->setRange(0, std::max(0, designed_.width() - shownWidth));
+        across_->setPageStep(shownWidth);
+        across_->setGeometry(0, height() - bar, shownWidth, bar);
+        across_->setVisible(needAcross);
+        across_->raise();
+    }
+    if (down_) {
+        down_->setRange(0, std::max(0, designed_.height() - shownHeight));
+        down_->setPageStep(shownHeight);
+        down_->setSingleStep(kBoxButtonSize);
+        // Below the corner buttons, which stay where they are.
+        down_->setGeometry(width() - bar, kBoxButtonSize, bar, std::max(0, shownHeight - kBoxButtonSize));
+        down_->setVisible(needDown);
+        down_->raise();
+    }
+    // The corner buttons stand in the corner of what is shown.
+    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!IsFrameControl(button)) continue;
+        const bool close = keys_.closeButton && button->objectName() == keys_.closeButton;
+        button->move(width() - (close ? kCloseButtonFromRight : kHelpButtonFromRight), 0);
+        button->raise();
+    }
+    ScrollContentTo({needAcross ? across_->value() : 0, needDown ? down_->value() : 0});
+}
+
+void FramedBox::ScrollContentTo(QPoint offset) {
+    const QPoint delta = offset - offset_;
+    if (delta.isNull()) return;
+    offset_ = offset;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!IsFrameControl(w)) w->move(w->pos() - delta);
+}
+
+void FramedBox::ScrollTo(const QWidget* control) {
+    if (designed_.isEmpty() || !isAncestorOf(control)) return;
+    // Where it stands on the content, whatever the scrolling now.
+    const QRect place(control->mapTo(this, QPoint(0, 0)) + offset_, control->size());
+    const int shownWidth = width() - (down_ && down_->isVisible() ? down_->width() : 0);
+    const int shownHeight = height() - (across_ && across_->isVisible() ? across_->height() : 0);
+    const auto follow = [](QScrollBar* bar, int start, int end, int shown) {
+        if (!bar || !bar->isVisible()) return;
+        int value = bar->value();
+        if (end > value + shown) value = end - shown;
+        if (start < value) value = start;
+        bar->setValue(value);
+    };
+    follow(across_, place.left(), place.right() + 1, shownWidth);
+    follow(down_, place.top(), place.bottom() + 1, shownHeight);
+}
+
+void FramedBox::wheelEvent(QWheelEvent* event) {
+    // The wheel over a box that scrolls moves its content, as over any scrolled page.
+    QScrollBar* bar = (event->angleDelta().x() != 0 && across_ && across_->isVisible()) ? across_ : down_;
+    if (!bar || !bar->isVisible()) {
+        QGroupBox::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    bar->setValue(bar->value() - delta / 120 * 3 * bar->singleStep());
+    event->accept();
 }
 
 bool FramedBox::Nested() const { return dynamic_cast<const FramedBox*>(parentWidget()) != nullptr; }

@@ -1,6 +1,7 @@
 #include "gui/logic/InputChooserBox.hpp"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "core/objects/FeedBack.hpp"
 #include "gui/logic/SetFunctionBox.hpp"
 #include "gui/frame/AppContext.hpp"
+#include "gui/frame/BoxKeys.hpp"
 #include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
@@ -29,6 +31,13 @@ InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox
     for (QListWidget* list : {F_FB_LIST, F_Key_list, F_def_list}) {
         connect(list, &QListWidget::itemClicked, this,
                 [this](QListWidgetItem* item) { editor_.Editor().ClickInput(qt::ToCp1251(item->text())); });
+        // A line highlighted by the arrow keys is chosen as a clicked one is.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (const auto line = SelectedLine(list)) editor_.Editor().ClickInput(*line);
+        });
+        list->installEventFilter(this);
+        // The box opens on the list on view, so the arrow keys move in it at once.
+        OpensOnThis(list);
     }
     connect(F_FB_LIST, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
     connect(F_Key_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
@@ -80,5 +89,21 @@ void InputChooserBox::Confirmed() {
 }
 
 void InputChooserBox::Close() { ctx_.HideBox(inputsbox); }
+
+bool InputChooserBox::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QListWidget*>(watched);
+    if (!list || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        return QObject::eventFilter(watched, event);
+    // Enter in a list takes its highlighted line; with none highlighted it does nothing,
+    // rather than writing whatever was clicked before (or nothing) into the row.
+    if (const auto line = SelectedLine(list)) {
+        editor_.Editor().ClickInput(*line);
+        Confirmed();
+    }
+    return true;
+}
 
 } // namespace kiv::gui

@@ -28,6 +28,9 @@ public:
     void RefreshKeyLists() override;
     void RefreshFunctionLists() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override; // Enter in a list
+
 private:
     QListWidget* List(const char* name, bool visible);
     void ShowKind(int item);

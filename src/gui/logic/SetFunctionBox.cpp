@@ -1,5 +1,6 @@
 #include "gui/logic/SetFunctionBox.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,11 +56,13 @@ void SetFunctionBox::BuildRows() {
             editor_.CycleOperator(r);
             ShowRows();
         });
+        button->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operator %1").arg(r + 1));
         OperatorButtons[static_cast<std::size_t>(r)] = button;
 
         auto* label = Place(new ClickableLabel(FunctionBox), QString("OperandLabel%1").arg(r),
                             QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
         label->setText(kUnsetOperand);
+        label->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operand %1").arg(r + 1));
         connect(label, &ClickableLabel::clicked, this, [this, r] { OperandClicked(r); });
         OperandLabels[static_cast<std::size_t>(r)] = label;
     }

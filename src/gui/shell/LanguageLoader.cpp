@@ -29,7 +29,9 @@ void SetCaption(QObject* control, const QString& text) {
         label->setText(text);
     }
     else if (auto* action = qobject_cast<QAction*>(control))
-        action->setText(text); // a menu's own action carries the menu's title
+        // A menu's own action carries the menu's title. The line is the caption as read: an
+        // "&" in it is shown, and the program gives the underlined letter itself.
+        action->setText(QString(text).replace(u'&', QStringLiteral("&&")));
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         // Only the shown text changes; the list of entries stays.
         if (combo->isEditable())

@@ -9,12 +9,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <array>
 #include <functional>
 
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/BoxKeys.hpp"
 #include "gui/shell/MenuIcons.hpp"
+#include "gui/shell/Mnemonics.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -159,6 +162,26 @@ protected:
     }
 };
 
+// A lone Alt, pressed and released with nothing between, moves the focus to the menu bar
+// on every desktop, as it does where the platform's own style asks for it.
+class AltFocusesMenuBar final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// F10 opens the first menu, so the menus are reached from the keyboard.
+void OpenFirstMenu(QMenuBar* bar) {
+    for (QAction* action : bar->actions())
+        if (action->isVisible() && action->isEnabled() && action->menu()) {
+            bar->setActiveAction(action);
+            return;
+        }
+}
+
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {
     QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
     menu->setObjectName(name);
@@ -197,6 +220,15 @@ void BuildMainMenu(QMainWindow* window) {
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
     new MenuKeysFirst(window);
+    // The menus are reached from the keyboard: Alt and the underlined letter, a lone Alt,
+    // or F10. The letters follow the captions, whatever language they are in.
+    KeepMnemonics(bar);
+    auto* style = new AltFocusesMenuBar;
+    style->setParent(bar);
+    bar->setStyle(style);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    f10->setObjectName("MenuBarKey");
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { OpenFirstMenu(bar); });
 }
 
 void WireBoxMenuItems(AppContext& ctx) {

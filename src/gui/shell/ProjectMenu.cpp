@@ -17,6 +17,8 @@
 #include "core/model/FileNames.hpp"
 #include "core/model/NameText.hpp"
 #include "core/model/ProjectCommands.hpp"
+#include "core/model/FileNames.hpp"
+#include "core/shell/WindowState.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
@@ -120,6 +122,7 @@ void ProjectMenu::OpenFile(const QString& path) {
         ctx_.saved.Mark(ctx_.project);
         ctx_.saved.TakeFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
         ctx_.history.Reset(ctx_.project, ctx_.aspects);
+        RememberProject(path);
     });
 }
 
@@ -131,7 +134,10 @@ QString OpenFailureText(const QString& fileName, const OpenFailure& failure) {
 }
 
 void ProjectMenu::Save1Click() {
-    ctx_.Guarded([&] { SaveProjectCommand(ctx_.project, ctx_.saved, ctx_.log, ctx_.AskReplace()); });
+    ctx_.Guarded([&] {
+        if (SaveProjectCommand(ctx_.project, ctx_.saved, ctx_.log, ctx_.AskReplace()))
+            RememberProject(QFile::decodeName(ctx_.saved.OwnFile().c_str()));
+    });
 }
 
 void ProjectMenu::SaveAs1Click() {
@@ -154,11 +160,16 @@ void ProjectMenu::SaveAs1Click() {
     // The dialog has asked before replacing the chosen file; any other file is asked
     // about as Save asks.
     ctx_.Guarded([&] {
-        SaveProjectCommand(ctx_.project, ctx_.saved, ctx_.log, [this, file](const std::string& target) {
+        const bool saved = SaveProjectCommand(ctx_.project, ctx_.saved, ctx_.log, [this, file](const std::string& target) {
             if (QFileInfo(QFile::decodeName(target.c_str())).absoluteFilePath() == file.absoluteFilePath()) return true;
             return ctx_.AskReplace()(target);
         });
+        if (saved) RememberProject(QFile::decodeName(ctx_.saved.OwnFile().c_str()));
     });
+}
+
+void ProjectMenu::RememberProject(const QString& path) {
+    AddRecent(ctx_.RecentProjects, QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
 void ProjectMenu::Exit1Click() { ctx_.window->close(); }

@@ -34,6 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // Escape in the name field
 
 private:
+    // A project opened or saved becomes the newest of File > Recent Projects.
+    void RememberProject(const QString& path);
+
     AppContext& ctx_;
     QGroupBox* NameBox = nullptr;
     QLineEdit* Project_name = nullptr;

@@ -5,14 +5,17 @@
 
 #include "core/model/KivError.hpp"
 #include "core/shell/Settings.hpp"
+#include "core/shell/StartSettings.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
 
 void ApplySettingsStep(AppContext& ctx) {
+    bool firstStart = false;
     try {
-        const SettingsValues settings = ReadSettings(ctx.ProgramFile(kSettingsFile));
+        // The first start finds no settings file: it starts with the defaults and writes them.
+        const SettingsValues settings = ReadOrCreateSettings(ctx.ProgramFile(kSettingsFile), ctx.log, &firstStart);
         // The remembered port stands in the port box even when the system no longer lists it.
         ctx.PortName = settings.PortName;
         if (auto* combo = ctx.window->findChild<QComboBox*>("ComboBox2"))
@@ -23,7 +26,8 @@ void ApplySettingsStep(AppContext& ctx) {
         ctx.ReportError(e);
         return;
     }
-    if (ctx.OpenRememberedPort) ctx.Guarded(ctx.OpenRememberedPort);
+    // A first start remembers no port, so there is none to open.
+    if (!firstStart && ctx.OpenRememberedPort) ctx.Guarded(ctx.OpenRememberedPort);
 }
 
 void ShutdownStep(AppContext& ctx) {

@@ -7,8 +7,9 @@ namespace kiv::gui {
 struct AppContext;
 
 // Reads settings.cfg into the context and the port box, applies the language file and
-// opens the port. A file that cannot be read (the settings or the language) is shown in
-// a message box and ends start-up there: the port then stays closed.
+// opens the port. Without a settings file (the first start) the defaults are written and
+// logged; a file that cannot be read (the settings or the language) is shown in a
+// message box naming it and ends start-up there: the port then stays closed.
 void ApplySettingsStep(AppContext& ctx);
 
 // Closes the port, then writes settings.cfg; a failure is shown, and the program ends anyway.

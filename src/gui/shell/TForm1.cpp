@@ -3,6 +3,11 @@
 #include "core/link/SteadyClock.hpp"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -17,6 +22,7 @@
 #include "gui/frame/BoxDocking.hpp"
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/frame/FramedBox.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/EditMenu.hpp"
 #include "gui/shell/Installers.hpp"
@@ -24,8 +30,10 @@
 #include "gui/shell/MainMenu.hpp"
 #include "gui/shell/MenuIcons.hpp"
 #include "gui/shell/OpenDialog.hpp"
+#include "gui/shell/OpenFromDesktop.hpp"
 #include "gui/shell/ProjectMenu.hpp"
 #include "gui/shell/SettingsStep.hpp"
+#include "gui/shell/WindowPlace.hpp"
 #include "gui/shell/WindowViews.hpp"
 
 namespace kiv::gui {
@@ -38,6 +46,26 @@ QTimer* WindowTimer(QObject* window, const char* name, int intervalMs) {
     timer->setObjectName(name);
     timer->setInterval(intervalMs);
     return timer;
+}
+
+// The available areas of the screens, the primary one first.
+QList<QRect> ScreenAreas() {
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen()) areas << screen->availableGeometry();
+    return areas;
+}
+
+// What the desktop's frame adds around the client area: known once the window is shown;
+// before that, about what common desktops draw.
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (window->isVisible() && frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    return {4, 30, 4, 4};
 }
 
 } // namespace
@@ -55,6 +83,7 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     ctx_->saveDialog = [this](const char* name, const QString& filter, const QString& proposed) {
         return RunFileSaveDialog(this, name, filter, proposed);
     };
+    setAcceptDrops(true);
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());
     BuildControls();
@@ -104,6 +133,10 @@ void TForm1::StartUp() {
     for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
+    remembered_ = ReadWindowState(c.ProgramFile(kWindowFile));
+    c.RecentProjects = remembered_.recent;
+    log_->SetRowsHeight(remembered_.logHeight);
+    new RecentProjectsMenu(c);
     c.saved.Mark(c.project);
     new EditMenu(c, [this](bool changed) { views_->ShowChanged(changed); });
 }
@@ -112,6 +145,60 @@ void TForm1::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     ShutdownStep(*ctx_);
+    SaveWindowState();
+}
+
+void TForm1::SaveWindowState() {
+    WindowState state = remembered_;
+    if (shown_) {
+        const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+        if (normal.isValid()) state.place = WindowRect{normal.left(), normal.top(), normal.width(), normal.height()};
+        state.maximised = isMaximized();
+    }
+    state.recent = ctx_->RecentProjects;
+    state.logHeight = log_->RowsHeight();
+    ctx_->Guarded([&] { WriteWindowState(state, ctx_->ProgramFile(kWindowFile)); });
+}
+
+void TForm1::ShowAsRemembered() {
+    setGeometry(ChooseWindowPlace(remembered_.place, size(), FrameOf(this), ScreenAreas()));
+    if (remembered_.maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void TForm1::KeepOnScreen() {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect fitted = FitInto(geometry(), FrameOf(this), on->availableGeometry());
+    if (fitted != geometry()) setGeometry(fitted);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // The desktop tells the size of its frame only once the window is on the screen.
+    QTimer::singleShot(300, this, [this] { KeepOnScreen(); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenDroppedFiles(*ctx_, paths);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -122,6 +209,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     // client area instead of pushing them out of it under a tall title bar.
     const QSize client = centralWidget()->size();
     log_->Place(client.height() + kDesignedFrameHeight, client.width() + kDesignedFrameWidth);
+    // A docked box stays inside the client area; one larger than it scrolls.
+    for (const BoxSpec& spec : BoxTable())
+        if (auto* box = dynamic_cast<FramedBox*>(ctx_->Box(spec.name)); box && box->parentWidget() == centralWidget())
+            box->FitInto(centralWidget()->rect());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

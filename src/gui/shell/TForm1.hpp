@@ -7,6 +7,7 @@
 
 #include "core/link/LinkClock.hpp"
 #include "core/model/MessageLog.hpp"
+#include "core/shell/WindowState.hpp"
 
 namespace kiv::gui {
 
@@ -33,23 +34,39 @@ public:
     QWidget* ClientArea() const { return centralWidget(); }
     BoxDocking& Docking() { return *docking_; }
 
-    // Port closed, settings written; runs once, at the first close or at destruction.
+    // Port closed, settings and window.cfg written; runs once, at the first close or at
+    // destruction.
     void Shutdown();
+
+    // Shows the window where it was last (maximised if it was), when that place lies on
+    // a screen today, else centred on the primary screen; inside the screen's available
+    // area either way.
+    void ShowAsRemembered();
+    // Moves and shrinks the shown window just enough that, frame included, it lies in its
+    // screen's available area; a maximised window is left alone.
+    void KeepOnScreen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A project file dropped on the window opens as File > Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildControls();
     void StartUp();
     void DeleteBoxes();
+    void SaveWindowState();
 
     std::unique_ptr<AppContext> ctx_;
     std::unique_ptr<WindowViews> views_;
     LogView* log_ = nullptr;
     BoxDocking* docking_ = nullptr;
     bool shutDown_ = false;
+    bool shown_ = false;
+    WindowState remembered_; // as window.cfg held it at start
 };
 
 } // namespace kiv::gui

@@ -44,10 +44,36 @@ TEST(MessageLog, ScrollingToTheTopStopsAtTheFirstFiveLines) {
     log.SetScrollPosition(0);
     EXPECT_EQ(log.ScrollPosition(), 4);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(r));
+    // Scrolled up, the view stays while lines are added...
     log.AddLog("line 10");
     EXPECT_EQ(log.ScrollMax(), 10);
-    EXPECT_EQ(log.ScrollPosition(), 10);
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(6 + r));
+    EXPECT_EQ(log.ScrollPosition(), 4);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(r));
+    // ...and back at the bottom it follows the newest line again.
+    log.SetScrollPosition(10);
+    log.AddLog("line 11");
+    EXPECT_EQ(log.ScrollPosition(), 11);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(7 + r));
+}
+
+TEST(MessageLog, MoreOrFewerRowsKeepTheNewestLineAtTheBottom) {
+    MessageLog log = FixedClockLog();
+    for (int i = 0; i < 10; ++i) log.AddLog("line " + std::to_string(i));
+    log.SetRowCount(8);
+    ASSERT_EQ(log.Rows().size(), 8u);
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(log.Rows()[r].text, Line(2 + r));
+    log.AddLog("line 10");
+    for (int r = 0; r < 8; ++r) EXPECT_EQ(log.Rows()[r].text, Line(3 + r));
+    log.SetScrollPosition(0); // the top shows the first eight lines
+    EXPECT_EQ(log.ScrollPosition(), 7);
+    EXPECT_EQ(log.Rows()[0].text, Line(0));
+    log.SetRowCount(1); // never fewer than two
+    ASSERT_EQ(log.Rows().size(), 2u);
+    EXPECT_EQ(log.Rows()[1].text, Line(7));
+    log.SetRowCount(1000);
+    EXPECT_EQ(log.Rows().size(), std::size_t(MessageLog::kMaxRows));
+    EXPECT_EQ(log.Rows()[MessageLog::kMaxRows - 1].text, Line(7)); // still scrolled up: stays
+    EXPECT_EQ(log.Rows()[MessageLog::kMaxRows - 11].text, ""); // above the first line: empty
 }
 
 // Lines added after a clear, and which lines the 512 slots then hold.
@@ -82,18 +108,22 @@ INSTANTIATE_TEST_SUITE_P(MessageLog, FullLog,
                                            FullLogCase{513, 2, 513}, FullLogCase{600, 89, 600},
                                            FullLogCase{1500, 989, 1500}));
 
-TEST(MessageLog, AFullLogScrolledUpReturnsToTheNewestLine) {
+TEST(MessageLog, AFullLogScrolledUpKeepsTheLinesInViewAsTheOldestDrop) {
     MessageLog log = FixedClockLog();
     log.ClearLog();
     for (int i = 1; i <= 520; ++i) log.AddLog("line " + std::to_string(i));
     log.SetScrollPosition(100);
     EXPECT_EQ(log.Rows()[4].text, Line(9 + 100));
     log.AddLog("line 521");
-    EXPECT_EQ(log.ScrollPosition(), 511);
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(517 + r));
-    // The same rows again when the view already stood at the bottom.
+    EXPECT_EQ(log.ScrollPosition(), 99);
+    EXPECT_EQ(log.Rows()[4].text, Line(9 + 100));
+    // Back at the bottom it follows the newest line.
+    log.SetScrollPosition(511);
     log.AddLog("line 522");
+    EXPECT_EQ(log.ScrollPosition(), 511);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(518 + r));
+    log.AddLog("line 523");
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(log.Rows()[r].text, Line(519 + r));
 }
 
 TEST(MessageLog, RowsKeepTheColourOfTheirLine) {
@@ -116,6 +146,16 @@ TEST(MessageLog, PlaceLogAreaFollowsTheOuterSize) {
     EXPECT_EQ(a.clearTop, 442);
     EXPECT_EQ(a.hintTop, 450);
     EXPECT_EQ(a.hintLeft, 80);
+    EXPECT_EQ(a.scrollHeight, 81);
+    // Three rows more: the bottom row stays, the rest of the log area moves up.
+    const LogArea higher = PlaceLogArea(600, 975, 8);
+    ASSERT_EQ(higher.rowTop.size(), 8u);
+    EXPECT_EQ(higher.rowTop[7], 536);
+    EXPECT_EQ(higher.rowTop[0], 424);
+    EXPECT_EQ(higher.scrollTop, 424);
+    EXPECT_EQ(higher.scrollHeight, 129);
+    EXPECT_EQ(higher.clearTop, 394);
+    EXPECT_EQ(higher.hintTop, 402);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "gui/link/ControllerView.hpp"
 #include "gui/link/LinkBoxes.hpp"
 #include "gui/link/VirtualControllerBox.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
@@ -110,7 +111,7 @@ private slots:
         auto* entry = f.find<QAction>("VirtualController1");
         auto* box = f.find<QGroupBox>("VirtualControllerBox");
         QVERIFY(!entry->isEnabled());
-        QCOMPARE(entry->text(), QString("Virtual Controller"));
+        QCOMPARE(kiv::gui::PlainCaption(entry->text()), QString("Virtual Controller"));
         QCOMPARE(box->title(), QString("Virtual Controller"));
 
         ChoosePort(f, "SIM");

@@ -214,6 +214,65 @@ private slots:
         QCOMPARE(Shown(f), QString("0:= (Set...) 1:AND (B12) 2:END"));
     }
 
+    void tabReachesARowsLinkAndEnterOrSpaceOpensTheChooser_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void tabReachesARowsLinkAndEnterOrSpaceOpensTheChooser() {
+        QFETCH(int, key);
+        WindowFixture f;
+        f.window().show();
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        ClickButton(f, 1); // row 1 gets its link too
+        OperatorButton(f, 0)->setFocus();
+        // Each row reads left to right: its operator button, then its link.
+        QStringList walk;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walk, QStringList({"OperandLabel0", "Fn_set", "OperatorButton1", "OperandLabel1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(f.find<QGroupBox>("inputsbox")->isVisible());
+        QVERIFY(f.find<QGroupBox>("FunctionBox")->isVisible()); // Enter did not also store
+        QCOMPARE(QApplication::focusWidget(), f.find<QListWidget>("F_FB_LIST"));
+    }
+
+    void theArrowKeysAndEnterTakeTheHighlightedLineAndNoneTakesNothing() {
+        WindowFixture f;
+        f.window().show();
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        AddObjects(f);
+        f.ctx().views.OpenFunctionEditor(0, FunctionOwner::Signal, "S1#Red");
+        auto* chooser = f.find<QGroupBox>("inputsbox");
+
+        // A name clicked before, then a list with no line highlighted: Enter does nothing.
+        ClickLabel(f, 0);
+        ChooseKind(f, 1);
+        ClickEntry(f.find<QListWidget>("F_Key_list"), "k5");
+        ChooseKind(f, 0);
+        auto* feedbacks = f.find<QListWidget>("F_FB_LIST");
+        feedbacks->clearSelection();
+        feedbacks->setFocus();
+        QTest::keyClick(feedbacks, Qt::Key_Return);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(Shown(f), QString("0:= (Set...) 1:END"));
+
+        // Down twice in the functions list: its second line, not the key clicked before.
+        ChooseKind(f, 2);
+        auto* functions = f.find<QListWidget>("F_def_list");
+        functions->setFocus();
+        QTest::keyClick(functions, Qt::Key_Down);
+        QTest::keyClick(functions, Qt::Key_Down);
+        QTest::keyClick(functions, Qt::Key_Return);
+        QVERIFY(!chooser->isVisible());
+        QCOMPARE(Shown(f), Utf8("0:= (Меандр2Гц) 1:END"));
+    }
+
     void clearEmptiesTheFunctionAndClosesTheBox() {
         WindowFixture f;
         f.window().show();

@@ -10,6 +10,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "gui/objects/ObjectBoxHelpers.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 
 using namespace kiv::test;
@@ -31,7 +32,10 @@ void PressKeys(WindowFixture& f, QKeyCombination keys) {
     Settle();
 }
 
-QString ItemText(WindowFixture& f, const char* action) { return f.find<QAction>(action)->text(); }
+// The caption as the user reads it: the underlined letter's mark left out.
+QString ItemText(WindowFixture& f, const char* action) {
+    return kiv::gui::PlainCaption(f.find<QAction>(action)->text());
+}
 
 // A new key named `name` through the Key List and the key box.
 void AddKey(WindowFixture& f, const QString& name) {

@@ -14,6 +14,7 @@
 #include "gui/objects/ObjectBoxHelpers.hpp"
 #include "gui/frame/BoxDocking.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 #include "support/RecordingViews.hpp"
@@ -149,7 +150,8 @@ private slots:
         Activate(f);
         // The key stands beside the caption, never inside it.
         QCOMPARE(item->shortcut(), keys);
-        QVERIFY(!item->text().contains('\t') && !item->text().contains('&'));
+        QVERIFY(!item->text().contains('\t'));
+        QVERIFY(!kiv::gui::PlainCaption(item->text()).contains(keys.toString()));
         QSignalSpy triggered(item, &QAction::triggered);
         QTest::keySequence(&f.window(), keys);
         QCOMPARE(triggered.count(), 1);
@@ -241,7 +243,8 @@ private slots:
             {"TSBox", "ts_address", "ts_ok", "ts_close"},
             {"IndicatorBox", "Led_group_name", "Button18", "Button19"},
             {"FunctionBox", "F_name", "Fn_set", "fn_cancel"},
-            {"inputsbox", "F_FB_LIST", "Button16", "Button17"},
+            // In the chooser's lists Enter takes the highlighted line (FunctionEditorBoxesTest).
+            {"inputsbox", "input_type", "Button16", "Button17"},
             {"DevTypeBox", "choosesignal", "Button30", "Button31"},
             {"Ind_type", "RadioButton1", "Button5", "Button12"},
             {"P_Info", "PI_index", "PI_OK", "PI_close"},
@@ -400,7 +403,7 @@ private slots:
             {"FBBox", "fb_name"},          {"KeyBox", "Key_Name"},
             {"SignalBox", "sig_name"},     {"TSBox", "ts_name"},
             {"IndicatorBox", "Led_group_name"}, {"NameBox", "Project_name"},
-            {"ComPortBox", "ComboBox2"},   {"inputsbox", "input_type"},
+            {"ComPortBox", "ComboBox2"},   {"inputsbox", "F_FB_LIST"},
             // Read-only title: the first control that does something.
             {"FunctionBox", "OperatorButton0"},
             {"FBlistbox", "ListBox2"},     {"HelpBox", "HelpText"},

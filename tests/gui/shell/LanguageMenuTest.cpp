@@ -2,6 +2,7 @@
 // applied to the controls by their form names, and the shipped files.
 #include "core/shell/Language.hpp"
 #include "gui/frame/BoxDocking.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
@@ -44,7 +45,7 @@ std::optional<QString> CaptionOf(QObject* o) {
     if (auto* box = qobject_cast<QGroupBox*>(o)) return box->title();
     if (auto* button = qobject_cast<QAbstractButton*>(o)) return button->text();
     if (auto* label = qobject_cast<QLabel*>(o)) return label->text();
-    if (auto* action = qobject_cast<QAction*>(o)) return action->text();
+    if (auto* action = qobject_cast<QAction*>(o)) return kiv::gui::PlainCaption(action->text());
     if (auto* combo = qobject_cast<QComboBox*>(o))
         return combo->isEditable() ? combo->currentText() : combo->placeholderText();
     return std::nullopt;
@@ -100,7 +101,7 @@ class LanguageMenuTest : public QObject {
         QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("test.lng"));
         ExpectApplied(f, bytes);
         QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString("T7"));
-        QCOMPARE(f.find<QMenu>("File1")->title(), QString("T71"));
+        QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString("T71"));
         QCOMPARE(f.find<QLabel>("Label6")->text(), QString("T8"));
         QCOMPARE(f.find<QComboBox>("ComboBox1")->count(), 4); // only its shown text changes
         if (f.window().findChild<QComboBox*>("input_type"))
@@ -170,7 +171,7 @@ class LanguageMenuTest : public QObject {
         ExpectApplied(f, bytes);
         QCOMPARE(f.find<QGroupBox>("KeyBox")->title(), QString("T48"));
         QCOMPARE(f.find<QGroupBox>("PanelBox")->title(), QString());
-        QCOMPARE(f.find<QMenu>("File1")->title(), QString());
+        QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString());
         QVERIFY(f.messages.empty());
     }
 
@@ -200,7 +201,7 @@ class LanguageMenuTest : public QObject {
         f.dialogAnswers = {f.path("russian.lng"), f.path("english.lng")};
         f.trigger("Language1");
         QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString::fromUtf8("Подключение"));
-        QCOMPARE(f.find<QMenu>("File1")->title(), QString::fromUtf8("Файл"));
+        QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString::fromUtf8("Файл"));
         QVERIFY(Captions(f) != designed);
 
         f.trigger("Language1");

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "gui/shell/LogTime.hpp"
@@ -85,9 +87,49 @@ private slots:
         QCOMPARE(Rows(f), Lines({"0", "1", "2", "3", "4"}));
         bar->setValue(7);
         QCOMPARE(Rows(f), Lines({"3", "4", "5", "6", "7"}));
+        // Scrolled up, the lines being read stay; at the bottom, the newest line shows.
         log.AddLog("10");
-        QCOMPARE(bar->value(), 10);
-        QCOMPARE(Rows(f), Lines({"6", "7", "8", "9", "10"}));
+        QCOMPARE(bar->value(), 7);
+        QCOMPARE(Rows(f), Lines({"3", "4", "5", "6", "7"}));
+        bar->setValue(bar->maximum());
+        log.AddLog("11");
+        QCOMPARE(bar->value(), 11);
+        QCOMPARE(Rows(f), Lines({"7", "8", "9", "10", "11"}));
+    }
+
+    void theHandleMakesTheLogHigherTheWheelScrollsItAndTheHeightIsKept() {
+        WindowFixture f;
+        f.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+        auto& log = f.ctx().log;
+        f.click("logclear");
+        for (int i = 0; i < 20; ++i) log.AddLog(std::to_string(i));
+        auto* handle = f.find<QWidget>("LogSplitter");
+        auto* bottom = f.find<QLabel>("logstring5");
+        const QRect bottomBefore = bottom->geometry();
+        const int clearBefore = f.find<QWidget>("logclear")->y();
+        // Dragged up by three rows' height.
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(100, 2));
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 2 - 48), handle->mapToGlobal(QPointF(100, 2 - 48)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(100, 2 - 48));
+        QCOMPARE(log.RowCount(), 8);
+        QCOMPARE(bottom->geometry(), bottomBefore); // the bottom row stays where it was
+        QCOMPARE(f.find<QWidget>("logclear")->y(), clearBefore - 48);
+        QCOMPARE(f.find<QLabel>("LogRowAbove3")->text(), QString("12:00:00 | 12"));
+        QCOMPARE(bottom->text(), QString("12:00:00 | 19"));
+
+        // A notch of the wheel over the rows goes three lines back.
+        QWheelEvent wheel(QPointF(10, 5), bottom->mapToGlobal(QPointF(10, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bottom, &wheel);
+        QCOMPARE(bottom->text(), QString("12:00:00 | 16"));
+        QCOMPARE(f.find<QScrollBar>("logscroll")->value(), 16);
+
+        f.restart();
+        QCOMPARE(f.ctx().log.RowCount(), 8);
+        QVERIFY(kiv::test::ReadFile(f.path("window.cfg")).contains("\r\nLOG=129\r\n"));
     }
 
     void aResizeMovesOnlyTheLogArea() {

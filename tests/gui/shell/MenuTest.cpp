@@ -8,6 +8,7 @@
 
 #include "gui/frame/BoxTable.hpp"
 #include "support/RecordingViews.hpp"
+#include "gui/shell/Mnemonics.hpp"
 #include "gui/support/Window.hpp"
 
 using kiv::test::HubRecordingViews;
@@ -44,6 +45,8 @@ private slots:
              {{"NewProject1", "New", false, true, false},
               {"N1", "-", true, true, false},
               {"Open1", "Open", false, true, false},
+              // Added to the designed menu; disabled while the list is empty.
+              {"RecentProjects1", "Recent Projects", false, false, false},
               {"Save1", "Save", false, true, false},
               {"SaveAs1", "Save As", false, true, false},
               {"N2", "-", true, true, false},
@@ -79,14 +82,14 @@ private slots:
         for (const auto& m : menus) {
             auto* menu = f.find<QMenu>(m.menu);
             QVERIFY(menu);
-            QCOMPARE(menu->title(), QString(m.caption));
+            QCOMPARE(kiv::gui::PlainCaption(menu->title()), QString(m.caption));
             const QList<QAction*> actions = menu->actions();
             QCOMPARE(actions.size(), qsizetype(m.items.size()));
             for (qsizetype i = 0; i < actions.size(); ++i) {
                 const Entry& e = m.items[size_t(i)];
                 QAction* a = actions[i];
                 QCOMPARE(a->objectName(), QString(e.name));
-                if (!e.separator) QCOMPARE(a->text(), QString(e.caption));
+                if (!e.separator) QCOMPARE(kiv::gui::PlainCaption(a->text()), QString(e.caption));
                 QCOMPARE(a->isSeparator(), e.separator);
                 QCOMPARE(a->isEnabled(), e.enabled);
                 QVERIFY2(a->icon().isNull() != e.picture, e.name);

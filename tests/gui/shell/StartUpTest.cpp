@@ -1,6 +1,7 @@
 // The window as it starts and as it ends: caption, title line, hidden boxes, the settings
 // file and the hooks of the port and the language around it.
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
@@ -41,10 +42,14 @@ private slots:
         QVERIFY(f.messages.empty());
     }
 
-    void firstStartWithoutSettingsReportsItAndLeavesOneAtExit() {
+    void firstStartWritesTheDefaultSettingsAndLogsItWithoutABox() {
         WindowFixture f(std::nullopt);
-        QCOMPARE(f.messages, std::vector<QString>{"File not found"});
+        QVERIFY(f.messages.empty());
+        QCOMPARE(f.ctx().log.Count(), 2);
+        QCOMPARE(f.find<QLabel>("logstring5")->text(), QString("12:00:00 | Settings file created: settings.cfg"));
+        QCOMPARE(f.ctx().log.Colour(1), kiv::LogColour::Black);
         QVERIFY(f.ctx().PortName.empty());
+        QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n"));
         f.closeWindow();
         QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=\r\nLANG=\r\n[END]\r\n"));
     }
@@ -54,6 +59,21 @@ private slots:
         QCOMPARE(f.ctx().PortName, std::string("NOSUCHPORT7"));
         f.closeWindow();
         QCOMPARE(ReadFile(f.path("settings.cfg")), QByteArray("[SETTINGS]\r\nCOM=NOSUCHPORT7\r\nLANG=\r\n[END]\r\n"));
+    }
+
+    void aSettingsFileThatCannotBeReadIsShownInABoxNamingIt() {
+        // A link that leads nowhere stands where the file would: not a first start.
+        WindowFixture f;
+        QFile::remove("settings.cfg");
+        QVERIFY(QFile::link("gone.cfg", "settings.cfg"));
+        f.messages.clear();
+        const int lines = f.ctx().log.Count();
+        kiv::gui::ApplySettingsStep(f.ctx());
+        QCOMPARE(f.messages.size(), std::size_t{1});
+        QVERIFY2(f.messages[0].startsWith("File not found (") && f.messages[0].contains("settings.cfg"),
+                 qPrintable(f.messages[0]));
+        QCOMPARE(f.ctx().log.Count(), lines);
+        QVERIFY(QFileInfo("settings.cfg").isSymLink()); // never replaced by the defaults
     }
 
     void theSettingsStepAppliesTheLanguageThenOpensThePort_data() {
@@ -71,7 +91,7 @@ private slots:
                                     << QStringList{"LoadLanguage Parameter Parsing Error!",
                                                    "OpenPort Parameter Parsing Error!"}
                                     << QStringList{};
-        QTest::newRow("no file") << QByteArray() << false << QStringList{} << QStringList{"File not found"};
+        QTest::newRow("no file: the defaults") << QByteArray() << false << QStringList{} << QStringList{};
     }
     void theSettingsStepAppliesTheLanguageThenOpensThePort() {
         QFETCH(QByteArray, settings);

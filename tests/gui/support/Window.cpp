@@ -21,6 +21,10 @@ WindowFixture::WindowFixture(std::optional<std::string> settings) : previousDir_
         questionAnswers.erase(questionAnswers.begin());
         return answer;
     });
+    start();
+}
+
+void WindowFixture::start() {
     // Opening the remembered port would otherwise wait a real second, and an upload 24.
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
@@ -52,6 +56,12 @@ WindowFixture::~WindowFixture() {
 
 void WindowFixture::closeWindow() {
     window_.reset();
+}
+
+void WindowFixture::restart() {
+    closeWindow();
+    QDir::setCurrent(dir_.path()); // the program starts in its working folder
+    start();
 }
 
 void WindowFixture::click(const char* buttonName) {

@@ -46,6 +46,9 @@ public:
 
     // Ends the window now; its shutdown writes settings.cfg into the test's folder.
     void closeWindow();
+    // Ends the window and starts a new one in the same folder, as the next start of the
+    // program does.
+    void restart();
 
     // The texts of every message box, in order.
     std::vector<QString> messages;
@@ -61,6 +64,8 @@ public:
     std::vector<QString> dialogFolders;
 
 private:
+    void start();
+
     QString previousDir_;
     QTemporaryDir dir_;
     std::unique_ptr<gui::TForm1> window_;
