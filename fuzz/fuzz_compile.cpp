@@ -1,69 +1,126 @@
 // Any bytes as a project file: whatever loads is compiled and simulated. Loading, the
 // checks, the image builder, the dump of the image and the evaluation must never read
-// or write outside a table.
+// or write outside a table. And the compiler answers alike every time:
+// - compiling twice gives the same image, listing and log;
+// - the image of a compilation without errors reads back (DumpImage) with every code
+//   pointer inside the image and no term it cannot evaluate;
+// - opening the file over an open project (as File > Open does: the file is read into
+//   a project of its own, which is taken only when it loaded whole) and compiling gives
+//   what compiling it in a fresh program gives (and opens exactly when loading into a
+//   fresh project reads the whole file).
+// The files are kept in memory through the compiler's writer, never written to disk.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/logic/Compiler.hpp"
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/ImageDump.hpp"
 #include "core/model/FileIO.hpp"
-#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/model/KivError.hpp"
+#include "core/model/MessageLog.hpp"
 #include "core/model/Project.hpp"
 #include "core/model/Views.hpp"
-#include "core/model/MessageLog.hpp"
 
 namespace {
 
-// The image and listing go to a scratch folder of this run, never beside the corpus.
-// The folder is entered only around the compilation: libFuzzer reads and writes its
-// corpus by the relative paths it was given.
-class ScratchFolder {
-public:
-    ScratchFolder() : home_(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
-    ~ScratchFolder() { std::filesystem::current_path(home_); }
+[[noreturn]] void Wrong(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
 
-private:
-    static const std::filesystem::path& Path() {
-        static const std::filesystem::path path = [] {
-            std::string pattern = (std::filesystem::temp_directory_path() / "kiv-fuzz-compile-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) std::abort();
-            return std::filesystem::path(pattern);
-        }();
-        return path;
-    }
-    std::filesystem::path home_;
+struct Outcome {
+    bool compiled = false;
+    std::map<std::string, std::string> files;
+    std::string log;
+    bool operator==(const Outcome&) const = default;
 };
+
+Outcome Compile(kiv::Project& p) {
+    Outcome out;
+    kiv::MessageLog log([] { return std::string(); });
+    log.OnLine([&](const std::string& text, kiv::LogColour colour) {
+        out.log += kiv::ColourName(colour);
+        out.log += ' ' + text + '\n';
+    });
+    out.compiled = kiv::CompileProject(p, log, [] { return std::int64_t{0}; },
+                                       [&](const std::string& name, std::string_view bytes) {
+                                           out.files[name] = std::string(bytes);
+                                       });
+    return out;
+}
+
+// Loads into a project of its own: true when every section was read.
+bool Load(kiv::Project& p, std::string_view text) {
+    kiv::Views views;
+    kiv::MessageLog log([] { return std::string(); });
+    p.NewProject();
+    try {
+        return kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
+    } catch (const kiv::KivError&) {
+        return false; // a conversion error ends loading
+    }
+}
+
+// A project with something in every table, open when the fuzzed file is opened.
+const kiv::Project& OpenBefore() {
+    static const kiv::Project open = [] {
+        kiv::Project p;
+        p.NewProject();
+        p.ProjectName = "Open";
+        p.FeedBacks[0] = kiv::fb{3, "fb", 1, true};
+        p.FeedbackModules = kiv::ModulesOf(p.FeedBacks);
+        p.Keys[5] = kiv::kbd{5, "key", true};
+        p.Signals[1] = kiv::dccs{130, 1, true, "sig", {"a", "b", "", "", "", "", "", ""}};
+        p.Turnouts[2] = kiv::dccts{131, "tu", true, {"t0", "", "", "", "", "", "", ""}};
+        p.Indicators[0] = kiv::ld{0, "blk", "led", true, false, true, {-1, -1, -1, -1, -1, -1, -1, -1}};
+        p.Funcs[8].used = true;
+        p.Funcs[8].index[0] = kiv::kKeyRefBase + 5;
+        p.Funcs[kiv::kLedFuncBase].used = true;
+        p.Funcs[kiv::kLedFuncBase].index[0] = p.FeedbackRef(0);
+        p.PlaceTile(3, 4, 5);
+        p.PanelLeds[0].index = 0;
+        return p;
+    }();
+    return open;
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     kiv::Project p;
+    const bool loaded = Load(p, text);
+
+    const Outcome first = Compile(p);
+    if (Compile(p) != first) Wrong("compiling twice gave different results");
+    if (first.compiled) {
+        const std::string& image = first.files.at(kiv::ProjectFileName(p.ProjectName, ".bin"));
+        const std::vector<std::string> dump = kiv::DumpImage(image);
+        if (dump.empty()) Wrong("the image does not read back");
+        for (const std::string& line : dump)
+            if (line.find("outside the image") != std::string::npos ||
+                line.find("past the end of the image") != std::string::npos ||
+                line.find("not evaluated") != std::string::npos)
+                Wrong("the image reads back with an error");
+    }
+
+    // File > Open over a project that was compiled before, through the opener every
+    // Open goes through.
+    kiv::Project open = OpenBefore();
+    (void)Compile(open);
     kiv::Views views;
-    kiv::MessageLog log([] { return std::string("12:00:00"); });
-    try {
-        kiv::LoadProjectText(p, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.kiv", log, views);
-    } catch (const kiv::KivError&) {
-        // A conversion error ends loading; the tables keep what was read.
-    }
-    std::int64_t ms = 0;
-    try {
-        const ScratchFolder scratch;
-        if (kiv::CompileProject(p, log, [&ms] { return ms++; })) {
-            const std::string name = kiv::ProjectFileName(p.ProjectName, ".bin");
-            (void)kiv::DumpImage(kiv::ReadWholeFile(name));
-            std::error_code ignored; // every project name leaves a file of its own otherwise
-            std::filesystem::remove(name, ignored);
-        }
-    } catch (const kiv::KivError&) {
-        // A project name the file system refuses.
-    }
+    kiv::MessageLog log([] { return std::string(); });
+    const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);
+    if (opened != loaded) Wrong("opening and loading into a fresh project disagree on whether the file is whole");
+    if (loaded && Compile(open) != first) Wrong("opening over a project compiled otherwise than a fresh program");
+
     kiv::Simulation sim;
     for (int tick = 0; tick < 3; ++tick) kiv::SimulationTick(p, sim);
     sim.KeyStates.fill(1);

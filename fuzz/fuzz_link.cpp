@@ -1,14 +1,19 @@
 // Random replies to every command of the controller link: the RAM view, the output
-// grid, the mode, direct functions, connect, reset and a whole upload read whatever the
-// line gives them; the simulated controller and the address field reader get the same
-// bytes as frames and texts. Nothing may read or write outside a table.
+// grid, the mode, direct functions, connect and reset read whatever the line gives them;
+// the simulated controller and the address field reader get the same bytes as frames
+// and texts. Nothing may read or write outside a table.
+// And an upload to the software controller over a line that, frame by frame as the
+// bytes say, corrupts a byte of the frame or of the reply, drops either, or delays the
+// reply past its read window: an upload that reports success has left program memory
+// equal to the image, and every other ending has a red line in the log.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
@@ -53,20 +58,94 @@ private:
     Script& s_;
 };
 
-const std::string& ImagePath() {
-    static const std::string path = [] {
-        char name[] = "/tmp/fuzz_link_imageXXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) {
-            const std::string image(kiv::Uploader::kImageSize, '\x5A');
-            (void)!write(fd, image.data(), image.size());
-            close(fd);
-        }
-        static std::string kept = name;
-        std::atexit([] { std::remove(kept.c_str()); });
-        return kept;
+// The line between the link and the software controller. Each frame written takes one
+// byte of the fault script (none left: a clean line): 0..3 pass, 4 corrupts a byte of
+// the frame, 5 one of the reply, 6 drops the frame, 7 drops the reply, 8 delays the
+// reply until after the next exchange's purge; a corruption takes one more byte, the
+// place and the bits to flip.
+class FaultyLine final : public kiv::SerialPort {
+public:
+    FaultyLine(kiv::VirtualController& board, std::string_view script) : board_(board), script_(script) {}
+    bool Open(const std::string&) override { return true; }
+    bool Configure() override { return true; }
+    void Close() override {}
+    bool SetDtr(bool) override { return true; }
+    std::optional<bool> Dsr() override { return true; }
+    bool Purge() override {
+        pending_.clear();
+        return true;
+    }
+    bool Write(const std::string& frame) override {
+        const int fault = Take() % 9;
+        const int at = fault == 4 || fault == 5 ? Take() : 0;
+        const auto flip = [at](std::string& bytes) {
+            if (!bytes.empty()) bytes[static_cast<std::size_t>(at) % bytes.size()] ^= static_cast<char>(1 + at % 255);
+        };
+        std::string sent = frame;
+        if (fault == 4) flip(sent);
+        std::string reply = fault == 6 ? std::string() : board_.Answer(sent);
+        if (fault == 5) flip(reply);
+        if (fault == 7) reply.clear();
+        pending_ = late_ + (fault == 8 ? std::string() : reply);
+        late_ = fault == 8 ? reply : std::string();
+        return true;
+    }
+    std::string Read(std::size_t room, kiv::ReadTimeouts) override {
+        std::string r = pending_.substr(0, room);
+        pending_.clear();
+        return r;
+    }
+
+private:
+    int Take() {
+        if (script_.empty()) return 0;
+        const int b = static_cast<unsigned char>(script_.front());
+        script_.remove_prefix(1);
+        return b;
+    }
+    kiv::VirtualController& board_;
+    std::string_view script_;
+    std::string pending_, late_;
+};
+
+// Five thousand bytes of no pattern, and every value of a byte among them.
+const std::string& Image() {
+    static const std::string image = [] {
+        std::string bytes(kiv::Uploader::kImageSize, '\0');
+        std::minstd_rand random(5120);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i < 256 ? i : random());
+        return bytes;
     }();
-    return path;
+    return image;
+}
+
+void UploadOverAFaultyLine(std::string_view script) {
+    kiv::ManualClock boardClock;
+    kiv::VirtualController board(&boardClock);
+    kiv::ManualClock clock(50);
+    kiv::Views views;
+    bool red = false;
+    kiv::MessageLog log([] { return std::string(); });
+    log.OnLine([&](const std::string& text, kiv::LogColour colour) {
+        // The reset line is red on every ending; it is not the news of a failure.
+        red = red || (colour == kiv::LogColour::Red && text != "Resetting target...");
+    });
+    std::string portName;
+    kiv::ComLink link(log, views, clock,
+                      [&](const std::string&) { return std::make_unique<FaultyLine>(board, script); }, portName);
+    link.OpenPort("LINE");
+    const kiv::UploadResult result = kiv::Uploader(link).UploadBytes(Image());
+    if (result == kiv::UploadResult::Done) {
+        const auto& memory = board.ProgramMemory();
+        if (!std::equal(memory.begin(), memory.end(), Image().begin(), Image().end(),
+                        [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+            std::fprintf(stderr, "an upload reported success but program memory is not the image\n");
+            std::abort();
+        }
+    } else if (!red) {
+        std::fprintf(stderr, "an upload failed without a red line\n");
+        std::abort();
+    }
 }
 
 } // namespace
@@ -126,12 +205,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     direct.SendDirectFunction(data[1] % 9);
     direct.Connect();
     direct.ResetTarget();
-    kiv::Uploader(link).UploadImage(ImagePath(), [](int) {});
     for (int c = 0; c <= 9; ++c)
         for (int r = 0; r <= 17; ++r) (void)ram.DataCell(c, r);
 
     kiv::Project project;
     project.FeedBacks[0] = kiv::fb{1, "a", 7, true};
     (void)kiv::RamHint(project, x, y);
+
+    UploadOverAFaultyLine(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3));
     return 0;
 }

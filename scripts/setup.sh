@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build g++
   qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools      # the translation: lupdate, lrelease and their CMake package
+  qt6-translations-l10n             # Qt's own texts (file dialog, field menus) in Russian
   qt6-svg-dev libqt6svg6            # the SVG pictures: Qt's SVG module and its icon engine plugin
   fonts-dejavu-core                 # the font the connection diagram pictures are drawn with
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/Cli.hpp"
+#include "core/model/FileAccess.hpp"
 
 #ifndef KIV_VERSION
 #define KIV_VERSION "unknown"
@@ -89,6 +90,7 @@ int BadUsage(std::string_view command) {
 } // namespace kiv::cli
 
 int main(int argc, char** argv) {
+    kiv::IgnoreFileSizeSignal();
     if (argc < 2) return Usage();
     const std::string_view first = argv[1];
     const bool alone = argc == 2;

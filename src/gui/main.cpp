@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "core/model/FileAccess.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/LogTime.hpp"
 #include "gui/shell/ProgramStart.hpp"
 #include "gui/shell/TForm1.hpp"
 
 int main(int argc, char** argv) {
+    kiv::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     app.setApplicationName("kiv-configurator");
     app.setApplicationDisplayName("KIV Config");

@@ -69,4 +69,14 @@ for image in short.bin missing.bin; do
     set -e
     [ "$rc" -eq 2 ] || fail "dump of $image exited $rc"
 done
+# A file size limit makes the write fail with its message, never kills kivc with SIGXFSZ;
+# the old image stays whole and no temporary file is left.
+before=$(cksum < 'No Project.bin')
+set +e
+(ulimit -f 1; exec "$kivc" compile new.kiv) > /dev/null 2> err.txt; rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "compile over a file size limit exited $rc"
+[ "$(cat err.txt)" = "kivc: File too large (No Project.bin)" ] || fail "over a file size limit: $(cat err.txt)"
+[ "$(cksum < 'No Project.bin')" = "$before" ] || fail "the old image was not kept whole"
+[ -z "$(ls -A | grep '^\.kiv')" ] || fail "a temporary file was left: $(ls -A)"
 echo "logic_compile: ok"

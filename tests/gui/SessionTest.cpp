@@ -172,6 +172,7 @@ class SessionTest : public QObject {
 private slots:
     void initTestCase() {
         fixture_ = std::make_unique<WindowFixture>();
+        fixture_->nameInRussian();
         f().window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f().window()));
         QCOMPARE(f().window().windowTitle(), QString("No Project"));

@@ -7,7 +7,7 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$1" "$work" 2>/dev/null
-for picture in Condiag1.bmp Condiag2.bmp; do
+for picture in Condiag1.bmp Condiag2.bmp ru/Condiag1.bmp ru/Condiag2.bmp; do
     cmp "$work/$picture" "$2/share/$picture" || {
         echo "FAIL: share/$picture is not what make_condiag draws" >&2
         exit 1

@@ -16,12 +16,12 @@ std::array<int, 8> CompiledModules(const Project& project) {
 // The own names of a device's outputs; the last slot's F6 and F7 are the timers whatever
 // the device calls them, since the program drives them so.
 template <typename Device>
-void NameOutputs(ControllerNames& names, int slot, const Device& device) {
+void NameOutputs(ControllerNames& names, const Project& project, int slot, const Device& device) {
     for (int k = 0; k < kOutputsPerDevice; ++k) {
         const int output = slot * kOutputsPerDevice + k;
-        const std::string& own = output == kTimer1Slot   ? texts::Timer1Name()
-                                 : output == kTimer2Slot ? texts::Timer2Name()
-                                                         : device.fname[k];
+        // The timers by the names the project gave them.
+        const std::string& own =
+            output == kTimer1Slot || output == kTimer2Slot ? project.Funcs[output].name : device.fname[k];
         names.outputs[output] = DeviceOutputName(device.name, k, own);
     }
 }
@@ -50,11 +50,11 @@ ControllerNames NameControllerIo(const Project& project, const std::optional<Pro
         if (project.Signals[d].used) {
             names.devices[d] = project.Signals[d].name;
             names.addresses[d] = project.Signals[d].adr;
-            NameOutputs(names, d, project.Signals[d]);
+            NameOutputs(names, project, d, project.Signals[d]);
         } else if (project.Turnouts[d].used) {
             names.devices[d] = project.Turnouts[d].name;
             names.addresses[d] = project.Turnouts[d].adr;
-            NameOutputs(names, d, project.Turnouts[d]);
+            NameOutputs(names, project, d, project.Turnouts[d]);
         } else {
             continue;
         }

@@ -55,6 +55,16 @@ bool Uploader::SendHalf(std::uint16_t buffer, const std::string& bytes) {
 }
 
 UploadResult Uploader::UploadImage(const std::string& path, const Progress& progress) {
+    return Upload(ReadImage(path), path, progress);
+}
+
+UploadResult Uploader::UploadBytes(const std::string& image, const Progress& progress, const std::string& shown) {
+    if (image.size() < static_cast<std::size_t>(kImageSize)) return Upload(std::nullopt, shown, progress);
+    return Upload(image.substr(0, kImageSize), shown, progress);
+}
+
+UploadResult Uploader::Upload(const std::optional<std::string>& image, const std::string& shown,
+                              const Progress& progress) {
     ComLink::BusyScope busy(link_);
     auto report = [&](int value) {
         if (progress) progress(value);
@@ -63,9 +73,8 @@ UploadResult Uploader::UploadImage(const std::string& path, const Progress& prog
     if (!Exchange(std::string{'@', 'U', '\x01'})) return UploadResult::CommunicationError;
     report(0);
 
-    const std::optional<std::string> image = ReadImage(path);
     if (!image) {
-        link_.GetViews().ShowMessage(ImageUnreadableText(path));
+        link_.GetViews().ShowMessage(ImageUnreadableText(shown));
         return UploadResult::ImageUnreadable;
     }
 

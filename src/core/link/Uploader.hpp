@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kiv {
@@ -39,8 +40,14 @@ public:
     // Uploads the image file at `path` (the caller hides the progress bar afterwards,
     // whatever the outcome). An unreadable or short file ends it with a message box.
     UploadResult UploadImage(const std::string& path, const Progress& progress = {});
+    // The same with the image already in memory (its first 5120 bytes; a shorter one ends
+    // it as a short file does, with `shown` as the file's name in the message).
+    UploadResult UploadBytes(const std::string& image, const Progress& progress = {},
+                             const std::string& shown = {});
 
 private:
+    UploadResult Upload(const std::optional<std::string>& image, const std::string& shown,
+                        const Progress& progress);
     bool Exchange(const std::string& text);
     bool SendHalf(std::uint16_t buffer, const std::string& bytes);
 

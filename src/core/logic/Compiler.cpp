@@ -160,15 +160,23 @@ void LogStatistics(const CompileStats& s, MessageLog& log) {
 
 void CheckAndBuild(const Project& p, MessageLog& log, Compilation& c) { Checker(p, log, c).Run(); }
 
-bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_t()>& monotonicMs) {
+bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_t()>& monotonicMs,
+                    const OutputWriter& write) {
     const std::int64_t start = monotonicMs();
     Compilation c;
     CheckAndBuild(p, log, c);
     if (c.failed) {
         log.AddLog("Compilation Failed!", LogColour::Red);
     } else {
-        c.image.WriteImageFile(p.ProjectName);
-        c.image.WriteListingFile();
+        if (write) {
+            const auto& bytes = c.image.bytes();
+            write(ProjectFileName(p.ProjectName, ".bin"),
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            write(ControllerImage::kListingName, c.image.Listing());
+        } else {
+            c.image.WriteImageFile(p.ProjectName);
+            c.image.WriteListingFile();
+        }
         if (c.stats.feedbacks + c.stats.keys == 0) {
             log.AddLog("Warning, no external inputs found (FB/key)!", LogColour::Olive);
             ++c.warnings;

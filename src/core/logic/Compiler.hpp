@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/logic/ControllerImage.hpp"
 #include "core/model/Project.hpp"
@@ -36,11 +38,17 @@ struct Compilation {
 // the function directory; writes no file.
 void CheckAndBuild(const Project& p, MessageLog& log, Compilation& c);
 
+// Where a compilation's files go: the name and the bytes of each. Empty, they replace
+// the files of that name through WriteFileAtomically; a caller that only looks at them
+// (a fuzz target, a test) keeps them in memory.
+using OutputWriter = std::function<void(const std::string& name, std::string_view bytes)>;
+
 // The whole compilation. `monotonicMs` is a millisecond clock that never goes back; the
 // log's "Compilation Time" is measured with it. Writes ProjectName + ".bin" and
 // "KIV_Out.txt" into the working folder when no error was found. A file that cannot be
 // written throws KivError and the remaining lines are not logged. True when the
 // compilation found no error.
-bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_t()>& monotonicMs);
+bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_t()>& monotonicMs,
+                    const OutputWriter& write = {});
 
 } // namespace kiv

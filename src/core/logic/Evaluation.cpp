@@ -76,7 +76,10 @@ void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace) {
                 static_cast<std::uint8_t>(EvaluateFunction(p, sim, s, trace ? &trace->Begin(s) : nullptr));
     for (const pl& led : p.PanelLeds) {
         if (!led.used || led.index < 0 || led.index >= kLedSlots || !Project::InPanel(led.x, led.y)) continue;
-        const bool lit = sim.FunctionResults[kLedFuncBase + led.index] != 0;
+        // Only the LED tiles 1..8 have a lit picture; a type read from a file may be any
+        // number, and adding the offset to it could overflow.
+        const bool lit = sim.FunctionResults[kLedFuncBase + led.index] != 0 && led.type >= kTileLedFirst &&
+                         led.type <= kTileLedLast;
         p.PanelGrid[led.x][led.y] = lit ? led.type + kTileLitOffset : led.type;
     }
 }

@@ -173,10 +173,13 @@ bool ReadScenario(const Project& p, std::string_view text, Scenario& scenario, S
     int number = 0;
     while (!text.empty()) {
         ++number;
-        const auto newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // CR, LF and CR LF end a line alike: read by LF alone, a file with CR line ends
+        // is one line, and one whose first line is a comment checks nothing.
+        const auto end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+        text.remove_prefix(next);
         if (!reader.Read(number, line, scenario.steps)) return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -163,9 +164,45 @@ void ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, mode_
     SyncFolder(folder);
 }
 
+// A name is looked at before it is opened: opening a serial device, even only to read,
+// raises its DTR and so resets a board on the line. What the name leads to (through its
+// links) must be a regular file or a folder, which the opened file is checked for again.
+void RefuseNonRegularName(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec || fs::is_regular_file(st) || fs::is_directory(st)) return; // open gives the error
+    throw FileRefused(NotRegularText(path));
+}
+
+bool IsTemporaryName(const std::string& name) {
+    return name.size() == 10 && name.compare(0, 4, ".kiv") == 0 &&
+           std::all_of(name.begin() + 4, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 } // namespace
 
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+void RemoveStaleTemporaries(const std::string& file) {
+    const fs::path parent = fs::path(file).parent_path();
+    const fs::path folder = parent.empty() ? fs::path(".") : parent;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!IsTemporaryName(it->path().filename().string()) || it->is_symlink(e) || !it->is_regular_file(e)) continue;
+        const auto written = it->last_write_time(e);
+        if (!e && now - written > kStaleTemporaryAge) fs::remove(it->path(), e);
+    }
+}
+
 std::string ReadWholeFile(const std::string& path) {
+    RefuseNonRegularName(path);
     // Non-blocking, so that opening a pipe without a writer returns at once; it is then
     // refused as not a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -202,6 +239,7 @@ std::string ReadWholeFile(const std::string& path) {
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps, AtLink atLink) {
     const Target target = ResolveTarget(path, atLink);
     ReplaceThroughTemporary(target.file, bytes, target.exists ? target.mode : 0, steps, path);
+    RemoveStaleTemporaries(target.file.string());
 }
 
 Backup KeepBackup(const std::string& path, const WriteSteps& steps) {

@@ -4,6 +4,7 @@
 // write leaves the old file whole and a link planted in the folder cannot redirect it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -38,6 +39,22 @@ public:
 // FileTooLarge; running out of memory is an error like any other. `path` is a
 // file-system (UTF-8) path.
 std::string ReadWholeFile(const std::string& path);
+
+// A file size limit (ulimit -f) would kill the process at the write that passes it, with
+// the temporary file left and no word said. Ignored, the write fails with "File too
+// large" naming the file, and the old file stays whole. Both programs call this first.
+void IgnoreFileSizeSignal();
+
+// Temporary files of a save that was killed before its rename: ".kiv" and six letters
+// or digits, a regular file (never a link) last written more than this long ago. A
+// running save writes its temporary file and renames it within seconds, and every write
+// moves its time on, so one that old is held by no save.
+inline constexpr auto kStaleTemporaryAge = std::chrono::minutes(15);
+
+// Removes the stale temporary files of the folder `file` lies in; whatever cannot be
+// removed stays. Every replacement runs it after its rename, so a folder the program
+// writes to does not fill up with what killed saves left.
+void RemoveStaleTemporaries(const std::string& file);
 
 // The two steps of a replacement that tests take over; each empty one is the system's own.
 struct WriteSteps {

@@ -34,6 +34,7 @@
 #include <aclapi.h>
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <io.h>
 #include <memory>
@@ -63,7 +64,8 @@ int ErrnoOf(DWORD code) {
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return EEXIST;
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_NOT_ENOUGH_QUOTA: return ENOSPC;
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY: return ENOMEM;
     case ERROR_FILENAME_EXCED_RANGE:
@@ -394,7 +396,38 @@ std::string ReadWide(const std::wstring& wide, const std::string& path) {
     }
 }
 
+bool IsTemporaryName(const std::string& name) {
+    return name.size() == 10 && name.compare(0, 4, ".kiv") == 0 &&
+           std::all_of(name.begin() + 4, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 } // namespace
+
+// Windows has no signal for a file size limit: a write past a quota fails with the
+// disk-full error, which is reported as such.
+void IgnoreFileSizeSignal() {}
+
+// As on POSIX, by the same names and age. A running save holds its temporary file open
+// without sharing, so Windows refuses to delete that one whatever its age.
+void RemoveStaleTemporaries(const std::string& file) {
+    namespace fs = std::filesystem;
+    fs::path parent;
+    try {
+        parent = PathOf(file).parent_path();
+    } catch (const fs::filesystem_error&) {
+        return;
+    }
+    const fs::path folder = parent.empty() ? fs::path(L".") : parent;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!IsTemporaryName(BytesOf(it->path().filename())) || IsLink(it->path()) || !it->is_regular_file(e)) continue;
+        const auto written = it->last_write_time(e);
+        if (!e && now - written > kStaleTemporaryAge) fs::remove(it->path(), e);
+    }
+}
 
 std::string ReadWholeFile(const std::string& path) {
     const std::wstring wide = WidePath(path, true);
@@ -405,6 +438,7 @@ std::string ReadWholeFile(const std::string& path) {
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps, AtLink atLink) {
     const Target target = ResolveTarget(path, atLink);
     ReplaceThroughTemporary(target.file, bytes, target.exists ? &target : nullptr, steps, path);
+    RemoveStaleTemporaries(Utf8FromWide(target.file));
 }
 
 Backup KeepBackup(const std::string& path, const WriteSteps& steps) {

@@ -57,6 +57,11 @@ std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, Mess
         log.AddLog(e.text(), LogColour::Red);
         return OpenFailure{path, 0, e.text(), true};
     }
+    return OpenProjectBytes(p, bytes, path, log, views);
+}
+
+std::optional<OpenFailure> OpenProjectBytes(Project& p, std::string_view bytes, const std::string& path,
+                                            MessageLog& log, Views& views) {
     // Read aside, with no window to rebuild: until the last line has been read, the
     // project on view is the one the user may still save.
     auto fresh = std::make_unique<Project>();

@@ -57,4 +57,9 @@ std::string FailureLine(const OpenFailure& failure);
 // that cannot be read at all still throws KivError ("File not found") and changes nothing.
 std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, MessageLog& log, Views& views);
 
+// The same for bytes already read from `path` (shown in failures only), after the
+// "Loading project" line: a fuzz target opens over a project without a file.
+std::optional<OpenFailure> OpenProjectBytes(Project& p, std::string_view bytes, const std::string& path,
+                                            MessageLog& log, Views& views);
+
 } // namespace kiv

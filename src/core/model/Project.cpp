@@ -46,20 +46,48 @@ void ClearFuncRecord(funcs& f) {
 
 } // namespace
 
-void SetDefaultAspects(AspectTable& aspects) {
-    static const char* const kNames[kAspectTypes][9] = {
-        {"Маневровый", "Синий", "Белый", "", "", "", "", "", ""},
-        {"Проходной", "Красный", "Желтый", "Зеленый", "Ж+З", "", "", "", ""},
-        {"Выходной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "", ""},
-        {"Входной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "Белый", ""},
-    };
+namespace {
+
+// Type name, then aspects 0..7. Ж stands for yellow and З for green; the English names
+// say Y and G, and "fl" for the flashing yellow of "Жм".
+const char* const kRussianAspects[kAspectTypes][9] = {
+    {"Маневровый", "Синий", "Белый", "", "", "", "", "", ""},
+    {"Проходной", "Красный", "Желтый", "Зеленый", "Ж+З", "", "", "", ""},
+    {"Выходной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "", ""},
+    {"Входной", "Красный", "Желтый", "Зеленый", "Ж+З", "Ж+Ж", "Ж+Жм", "Белый", ""},
+};
+const char* const kEnglishAspects[kAspectTypes][9] = {
+    {"Shunting", "Blue", "White", "", "", "", "", "", ""},
+    {"Block", "Red", "Yellow", "Green", "Y+G", "", "", "", ""},
+    {"Exit", "Red", "Yellow", "Green", "Y+G", "Y+Y", "Y+Yfl", "", ""},
+    {"Entry", "Red", "Yellow", "Green", "Y+G", "Y+Y", "Y+Yfl", "White", ""},
+};
+
+std::string DefaultAspectName(NameLanguage language, int type, int column) {
+    return language == NameLanguage::English ? std::string(kEnglishAspects[type][column])
+                                             : Cp1251(kRussianAspects[type][column]);
+}
+
+} // namespace
+
+void SetDefaultAspects(AspectTable& aspects, NameLanguage language) {
     static const char* const kCodes[8] = {"F8", "F9", "FA", "FB", "FC", "FD", "FE", "FF"};
     for (int t = 0; t < kAspectTypes; ++t) {
-        aspects[t].name = Cp1251(kNames[t][0]);
+        aspects[t].name = DefaultAspectName(language, t, 0);
         for (int k = 0; k < 8; ++k) {
-            aspects[t].aspect[k] = Cp1251(kNames[t][k + 1]);
+            aspects[t].aspect[k] = DefaultAspectName(language, t, k + 1);
             aspects[t].code[k] = kCodes[k];
         }
+    }
+}
+
+void RenameDefaultAspects(AspectTable& aspects, NameLanguage from, NameLanguage to) {
+    if (from == to) return;
+    for (int t = 0; t < kAspectTypes; ++t) {
+        if (aspects[t].name == DefaultAspectName(from, t, 0)) aspects[t].name = DefaultAspectName(to, t, 0);
+        for (int k = 0; k < 8; ++k)
+            if (aspects[t].aspect[k] == DefaultAspectName(from, t, k + 1))
+                aspects[t].aspect[k] = DefaultAspectName(to, t, k + 1);
     }
 }
 
@@ -109,10 +137,10 @@ void Project::ClearPanelGrid() {
 
 void Project::DefineSystemTimers() {
     Funcs[kTimer1Slot].used = true;
-    Funcs[kTimer1Slot].name = texts::Timer1Name();
+    Funcs[kTimer1Slot].name = texts::Timer1Name(Names);
     Funcs[kTimer1Slot].index[0] = 0;
     Funcs[kTimer2Slot].used = true;
-    Funcs[kTimer2Slot].name = texts::Timer2Name();
+    Funcs[kTimer2Slot].name = texts::Timer2Name(Names);
     Funcs[kTimer2Slot].index[0] = 0;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/Texts.hpp"
+
 namespace kiv {
 
 // Table sizes. The slot counts are part of the file format and of the controller image.
@@ -133,8 +135,11 @@ struct LostOperand {
 // ones in slot order, each once, the first eight of them; -1 in the free entries.
 ModuleTable ModulesOf(const FeedbackTable& feedbacks);
 
-// Fills the program-wide aspect table with its start-up defaults.
-void SetDefaultAspects(AspectTable& aspects);
+// Fills the program-wide aspect table with its start-up defaults, named in `language`.
+void SetDefaultAspects(AspectTable& aspects, NameLanguage language = NameLanguage::Russian);
+// The default names of `from` that the table still holds (type names and aspect names,
+// each compared on its own) become those of `to`; names the user changed stay.
+void RenameDefaultAspects(AspectTable& aspects, NameLanguage from, NameLanguage to);
 
 class Project {
 public:
@@ -149,6 +154,8 @@ public:
     std::array<std::array<std::int32_t, kPanelRows>, kPanelCols> PanelGrid{}; // [x][y]
     ModuleTable FeedbackModules{};
     std::string ProjectName = kNoProjectName;
+    // The language in which new objects of this session are named; not part of the file.
+    NameLanguage Names = NameLanguage::Russian;
 
     // The state the program starts in: every slot empty, no modules, the two timers
     // defined, "No Project".

@@ -95,33 +95,35 @@ bool ProjectReader::Read() {
 }
 
 void ProjectReader::Feedback(int slot, std::string_view first) {
-    fb& f = p_.FeedBacks[slot];
     if (!StartsWith(first, "NAME")) {
-        f.used = false;
+        p_.FeedBacks[slot].used = false;
         return;
     }
+    fb f = p_.FeedBacks[slot];
     f.used = true;
     f.name = GetParamStr(first, "NAME=");
     f.adr = Low8(GetParamInt(Line(), "ADR="));
+    f.bit = Low8(GetParamInt(Line(), "BIT="));
+    p_.FeedBacks[slot] = f;
     // A ninth module address is simply not entered; the feedback is kept all the same.
     p_.RegisterFbModule(f.adr);
-    f.bit = Low8(GetParamInt(Line(), "BIT="));
 }
 
 void ProjectReader::Key(int slot, std::string_view first) {
-    kbd& k = p_.Keys[slot];
     if (!StartsWith(first, "NAME")) {
-        k.used = false;
+        p_.Keys[slot].used = false;
         return;
     }
+    kbd k = p_.Keys[slot];
     k.used = true;
     k.name = GetParamStr(first, "NAME=");
     k.adr = Low8(GetParamInt(Line(), "ADR="));
+    p_.Keys[slot] = k;
 }
 
 void ProjectReader::Device(int slot, std::string_view first) {
-    dccs& s = p_.Signals[slot];
-    dccts& t = p_.Turnouts[slot];
+    dccs s = p_.Signals[slot];
+    dccts t = p_.Turnouts[slot];
     if (first == "DCC_TYPE=SIGNAL") {
         s.used = true;
         t.used = false;
@@ -143,14 +145,16 @@ void ProjectReader::Device(int slot, std::string_view first) {
         t.used = false;
     }
     // Any other type line leaves both tables as they were.
+    p_.Signals[slot] = s;
+    p_.Turnouts[slot] = t;
 }
 
 void ProjectReader::Indicator(int slot, std::string_view first) {
-    ld& l = p_.Indicators[slot];
     if (!StartsWith(first, "BNAME")) {
-        l.used = false;
+        p_.Indicators[slot].used = false;
         return;
     }
+    ld l = p_.Indicators[slot];
     l.used = true;
     l.bname = GetParamStr(first, "BNAME=");
     l.name = GetParamStr(Line(), "NAME=");
@@ -159,11 +163,12 @@ void ProjectReader::Indicator(int slot, std::string_view first) {
     l.first = Line() == "FIRST=Y";
     for (int k = 0; k < kPairs; ++k)
         l.pair[k] = GetParamInt(Line(), kPairKeys[k]);
+    p_.Indicators[slot] = l;
 }
 
 void ProjectReader::Function(int slot, std::string_view first) {
-    funcs& f = p_.Funcs[slot];
     if (!StartsWith(first, "NAME")) {
+        funcs& f = p_.Funcs[slot];
         f.used = false;
         for (int k = 0; k < kStoredTerms; ++k) {
             f.oper[k] = 0;
@@ -171,6 +176,7 @@ void ProjectReader::Function(int slot, std::string_view first) {
         }
         return;
     }
+    funcs f = p_.Funcs[slot];
     f.used = true;
     f.name = After(first, 5);
     // Terms are converted straight from the text after "OPER=" / "INDEX=": a line that
@@ -179,35 +185,38 @@ void ProjectReader::Function(int slot, std::string_view first) {
         f.oper[k] = StrToInt(After(Line(), 5));
         f.index[k] = StrToInt(After(Line(), 6));
     }
+    p_.Funcs[slot] = f;
 }
 
 void ProjectReader::PanelLed(int slot, std::string_view first) {
-    pl& l = p_.PanelLeds[slot];
     if (!StartsWith(first, "NAME")) {
-        l.used = false;
+        p_.PanelLeds[slot].used = false;
         return;
     }
+    pl l = p_.PanelLeds[slot];
     l.used = true;
     l.name = GetParamStr(first, "NAME=");
     l.index = GetParamInt(Line(), "INDEX=");
     l.type = GetParamInt(Line(), "TYPE=");
     l.x = GetParamInt(Line(), "X=");
     l.y = GetParamInt(Line(), "Y=");
+    p_.PanelLeds[slot] = l;
     // An object off the panel is kept as read but has no cell to draw in.
     if (Project::InPanel(l.x, l.y)) p_.PanelGrid[l.x][l.y] = l.type;
 }
 
 void ProjectReader::PanelKey(int slot, std::string_view first) {
-    pb& k = p_.PanelKeys[slot];
     if (!StartsWith(first, "NAME")) {
-        k.used = false;
+        p_.PanelKeys[slot].used = false;
         return;
     }
+    pb k = p_.PanelKeys[slot];
     k.used = true;
     k.name = GetParamStr(first, "NAME=");
     k.index = GetParamInt(Line(), "INDEX=");
     k.x = GetParamInt(Line(), "X=");
     k.y = GetParamInt(Line(), "Y=");
+    p_.PanelKeys[slot] = k;
     if (Project::InPanel(k.x, k.y)) p_.PanelGrid[k.x][k.y] = kTileKey;
 }
 

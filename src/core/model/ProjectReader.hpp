@@ -1,7 +1,9 @@
 // Reading the project file into the tables, section by section. Records are placed by
 // their position in the file and values are taken by position within their lines; the
 // reader stops at the first section or record start it does not find, leaving whatever
-// it has stored so far.
+// it has stored so far. A record is stored whole or not at all: a number that ends the
+// load inside a record leaves that slot, the module table and the panel grid as they
+// were, so what was read is always what its saved text reads back as.
 #pragma once
 
 #include "core/model/Project.hpp"

@@ -1,8 +1,17 @@
 #include "core/model/TextLines.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kiv {
 
 TextLines::TextLines(std::string_view bytes) : text_(bytes.substr(0, bytes.find('\x1A'))) {}
+
+std::size_t TextLines::NextOf(char c, std::size_t& cached) const {
+    const void* found = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
+    cached = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+    return cached;
+}
 
 std::string_view TextLines::Next() {
     ++number_;
@@ -10,13 +19,15 @@ std::string_view TextLines::Next() {
         if (pastEnd_ == 0) pastEnd_ = number_;
         return {};
     }
-    // A plain scan: find_first_of with a two-byte set searches the set once per byte.
-    std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
-        ++end;
+    // The line ends at the first LF or CR. memchr finds each at the speed of the library,
+    // where a loop over the bytes (or find_first_of, which searches its set once per
+    // byte) took most of the time of loading a project.
+    if (!lfKnown_ || lf_ < pos_) NextOf('\n', lf_), lfKnown_ = true;
+    if (!crKnown_ || cr_ < pos_) NextOf('\r', cr_), crKnown_ = true;
+    const std::size_t end = std::min(lf_, cr_);
     const std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
-    if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    if (end == cr_ && end + 1 == lf_) ++pos_; // CR LF is one line end
     return line;
 }
 

@@ -13,9 +13,8 @@ OutputTexts DeviceFunctionNames(const Project& p, int slot) {
     if (slot < 0 || slot >= kDeviceSlots) return labels;
     for (int n = 0; n < kOutputsPerDevice; ++n) {
         const int f = slot * kOutputsPerDevice + n;
-        if (f == kTimer1Slot) labels[n] = texts::Timer1Name();
-        else if (f == kTimer2Slot) labels[n] = texts::Timer2Name();
-        else if (p.Funcs[f].used) labels[n] = p.Funcs[f].name;
+        // The timers show the names the project gave them.
+        if (f == kTimer1Slot || f == kTimer2Slot || p.Funcs[f].used) labels[n] = p.Funcs[f].name;
     }
     return labels;
 }
@@ -63,17 +62,21 @@ void DeleteDevice(Project& p, const std::string& name, Views& views) {
     views.RefreshDccList();
 }
 
-std::string DefaultTurnoutName(int slot) {
-    static const std::string prefix = Cp1251("БлокСтрелок");
-    return prefix + std::to_string(slot);
+std::string DefaultTurnoutName(int slot, NameLanguage language) {
+    static const std::string russian = Cp1251("БлокСтрелок");
+    return (language == NameLanguage::English ? std::string("TurnoutBlock") : russian) + std::to_string(slot);
 }
 
-const OutputTexts& DefaultTurnoutOutputs() {
-    static const OutputTexts rows = {
+const OutputTexts& DefaultTurnoutOutputs(NameLanguage language) {
+    static const OutputTexts russian = {
         Cp1251("стрелка1_прямо"), Cp1251("стрелка1_откл"), Cp1251("стрелка2_прямо"), Cp1251("стрелка2_откл"),
         Cp1251("стрелка3_прямо"), Cp1251("стрелка3_откл"), Cp1251("стрелка4_прямо"), Cp1251("стрелка4_откл"),
     };
-    return rows;
+    static const OutputTexts english = {
+        "turnout1_main", "turnout1_side", "turnout2_main", "turnout2_side",
+        "turnout3_main", "turnout3_side", "turnout4_main", "turnout4_side",
+    };
+    return language == NameLanguage::English ? english : russian;
 }
 
 } // namespace kiv

@@ -38,7 +38,7 @@ bool OutputHasOwnFunction(int slot, int n);
 void DeleteDevice(Project& p, const std::string& name, Views& views);
 
 // What a new turnout starts with: БлокСтрелок + slot, and the eight output names.
-std::string DefaultTurnoutName(int slot);
-const OutputTexts& DefaultTurnoutOutputs();
+std::string DefaultTurnoutName(int slot, NameLanguage language = NameLanguage::Russian);
+const OutputTexts& DefaultTurnoutOutputs(NameLanguage language = NameLanguage::Russian);
 
 } // namespace kiv

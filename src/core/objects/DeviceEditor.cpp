@@ -13,6 +13,7 @@ DeviceKind DeviceEditor::CreateDevice() {
     slot_ = slot;
     held_ = FreeDccAddress(p_);
     confirmed_.clear();
+    proposed_.clear();
     turnout_.editRow = -1;
     if (choice_ == DeviceKind::Signal) {
         // The type and the grid keep what they showed: a new signal starts like the last.
@@ -21,10 +22,10 @@ DeviceKind DeviceEditor::CreateDevice() {
         signal_.labels = ShowSignalFunctionNames(p_, slot_);
         return DeviceKind::Signal;
     }
-    turnout_.name = DefaultTurnoutName(slot_);
+    turnout_.name = DefaultTurnoutName(slot_, p_.Names);
     turnout_.address = std::to_string(held_);
     turnout_.labels = ShowTurnoutFunctionNames(p_, slot_);
-    turnout_.rows = DefaultTurnoutOutputs();
+    turnout_.rows = DefaultTurnoutOutputs(p_.Names);
     return DeviceKind::Turnout;
 }
 
@@ -92,7 +93,12 @@ void DeviceEditor::SignalTypeChanged(int index, const std::string& text) {
         signal_.type = -1; // typed text chooses no entry and leaves the grid alone
     }
     signal_.typeText = text;
-    if (confirmed_.empty()) signal_.name = CleanName(text) + std::to_string(slot_);
+    // Only a name the box proposed itself (or none) is replaced: a typed one stays,
+    // Enter or no Enter.
+    if (confirmed_.empty() && (signal_.name.empty() || signal_.name == proposed_)) {
+        signal_.name = CleanName(text) + std::to_string(slot_);
+        proposed_ = signal_.name;
+    }
 }
 
 void DeviceEditor::TurnoutRowSelected(int row) {

@@ -107,6 +107,7 @@ private:
     int slot_ = -1;
     std::int32_t held_ = 128;
     std::string confirmed_;
+    std::string proposed_; // the name the last type choice gave the new signal
     SignalFields signal_;
     TurnoutFields turnout_;
 };

@@ -79,14 +79,14 @@ void DeleteBlock(Project& p, const std::string& name, Views& views) {
     views.RefreshIndicatorList();
 }
 
-std::string DefaultGroupName(int led) {
-    static const std::string prefix = Cp1251("Инд.Группа");
-    return prefix + std::to_string(led);
+std::string DefaultGroupName(int led, NameLanguage language) {
+    static const std::string russian = Cp1251("Инд.Группа");
+    return (language == NameLanguage::English ? std::string("LedGroup") : russian) + std::to_string(led);
 }
 
-std::string DefaultLedName(int led) {
-    static const std::string prefix = Cp1251("Индикатор");
-    return prefix + std::to_string(led);
+std::string DefaultLedName(int led, NameLanguage language) {
+    static const std::string russian = Cp1251("Индикатор");
+    return (language == NameLanguage::English ? std::string("Led") : russian) + std::to_string(led);
 }
 
 } // namespace kiv

@@ -43,7 +43,7 @@ void ClearLed(Project& p, int j, Views& views);
 void DeleteBlock(Project& p, const std::string& name, Views& views);
 
 // The default names of a prepared block: Инд.Группа + first LED, Индикатор + LED.
-std::string DefaultGroupName(int led);
-std::string DefaultLedName(int led);
+std::string DefaultGroupName(int led, NameLanguage language = NameLanguage::Russian);
+std::string DefaultLedName(int led, NameLanguage language = NameLanguage::Russian);
 
 } // namespace kiv

@@ -25,11 +25,11 @@ bool IndicatorEditor::PrepareBlock() {
     draft_.count = typeCount_;
     draft_.paired = typePaired_;
     draft_.members = members;
-    draft_.groupName = DefaultGroupName(members[0]);
-    draft_.ledNames[0] = DefaultLedName(members[0]);
+    draft_.groupName = DefaultGroupName(members[0], p_.Names);
+    draft_.ledNames[0] = DefaultLedName(members[0], p_.Names);
     address_ = std::to_string(members[0]);
     for (int k = 1; k < typeCount_; ++k) {
-        draft_.ledNames[k] = DefaultLedName(members[k]);
+        draft_.ledNames[k] = DefaultLedName(members[k], p_.Names);
         shown_[k] = true;
     }
     labels_ = ShowLedFunctionNames(p_, draft_.members);

@@ -2,8 +2,8 @@
 
 namespace kiv {
 
-void SignalTypeEditor::LoadDefaultAspects() {
-    kiv::LoadDefaultAspects(aspects_);
+void SignalTypeEditor::LoadDefaultAspects(NameLanguage language) {
+    kiv::LoadDefaultAspects(aspects_, language);
     ShowAspects(0);
 }
 

@@ -22,7 +22,7 @@ public:
     explicit SignalTypeEditor(AspectTable& aspects) : aspects_(aspects) {}
 
     // Start-up: the defaults, shown for type 0.
-    void LoadDefaultAspects();
+    void LoadDefaultAspects(NameLanguage language = NameLanguage::Russian);
     // Fills grid rows 1..8 with `type`'s aspects and codes.
     void ShowAspects(int type);
     // ComboBox1 changed: `index` is the chosen entry, -1 for typed text (no change).

@@ -2,7 +2,7 @@
 
 namespace kiv {
 
-void LoadDefaultAspects(AspectTable& aspects) { SetDefaultAspects(aspects); }
+void LoadDefaultAspects(AspectTable& aspects, NameLanguage language) { SetDefaultAspects(aspects, language); }
 
 AspectRows ShowAspects(const AspectTable& aspects, int type) {
     AspectRows rows{};

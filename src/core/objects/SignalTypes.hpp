@@ -19,7 +19,7 @@ struct SignalTypeRow {
 using AspectRows = std::array<SignalTypeRow, 8>;
 
 // Writes the defaults into every field of the four types.
-void LoadDefaultAspects(AspectTable& aspects);
+void LoadDefaultAspects(AspectTable& aspects, NameLanguage language = NameLanguage::Russian);
 
 // Rows 1..8 of Asp_Table for `type`; empty rows for a type outside the table.
 AspectRows ShowAspects(const AspectTable& aspects, int type);

@@ -1,7 +1,9 @@
 #include "core/shell/Language.hpp"
 
+#include "core/model/Cp1251.hpp"
 #include "core/model/FileAccess.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kiv {
@@ -72,6 +74,28 @@ LanguageTexts ParseLanguage(std::string_view bytes) {
     return texts;
 }
 
-LanguageTexts ReadLanguageFile(const std::string& path) { return ParseLanguage(ReadWholeFile(path)); }
+std::string LanguageTooShortText(const std::string& path, std::size_t lines) {
+    return "Language file " + Cp1251(path) + " not applied: it has " + std::to_string(lines) + " of its " +
+           std::to_string(kLanguageLines) + " lines";
+}
+
+LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path) {
+    // As SplitTextLines counts them: one line per LF, and one more for text after the last.
+    std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!bytes.empty() && bytes.back() != '\n') ++lines;
+    if (lines < static_cast<std::size_t>(kLanguageLines)) throw FileRefused(LanguageTooShortText(path, lines));
+    return ParseLanguage(bytes);
+}
+
+LanguageTexts ReadLanguageFile(const std::string& path) { return LanguageFromBytes(ReadWholeFile(path), path); }
+
+NameLanguage LanguageOfFile(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name == "russian.lng" ? NameLanguage::Russian : NameLanguage::English;
+}
+
 
 } // namespace kiv

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/Texts.hpp"
+
 namespace kiv {
 
 inline constexpr int kLanguageLines = 102;
@@ -36,8 +38,21 @@ struct LanguageTexts {
 LanguageTexts ParseLanguage(std::string_view bytes);
 
 // Reads and parses the file at `path` (a file-system name). A file that cannot be read
-// throws KivError with the platform's error text ("File not found").
+// throws KivError with the platform's error text ("File not found"). A file of fewer
+// than 102 lines (cut short, or with CR alone ending its lines) cannot give every
+// caption and is refused whole with FileRefused naming it: applied, it would blank the
+// captions of every missing line, the menu among them.
 LanguageTexts ReadLanguageFile(const std::string& path);
+
+// The check and the parsing of ReadLanguageFile, on bytes already read from `path`.
+LanguageTexts LanguageFromBytes(std::string_view bytes, const std::string& path);
+
+// The log line of that refusal; `lines` is the number of lines the file has.
+std::string LanguageTooShortText(const std::string& path, std::size_t lines);
+
+// The language of every text beyond a language file's lines that the file chooses:
+// Russian for a file named russian.lng (in any letter case, in any folder), else English.
+NameLanguage LanguageOfFile(const std::string& path);
 
 // The lines of a text file as this program reads its language and help files.
 std::vector<std::string> SplitTextLines(std::string_view bytes);

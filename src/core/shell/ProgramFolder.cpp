@@ -1,10 +1,12 @@
 #include "core/shell/ProgramFolder.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
-#ifdef _WIN32
 #include "core/model/FileSystemPath.hpp"
 
+#ifdef _WIN32
 #include <windows.h>
 #endif
 
@@ -50,6 +52,28 @@ std::string WorkingFolder() {
 #else
     return ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
 #endif
+}
+
+std::vector<std::string> WorkingFolderChoices() {
+#ifdef _WIN32
+    const std::string kivHome = Environment(L"KIV_HOME");
+    const std::string home = Environment(L"USERPROFILE");
+    return WorkingFolderChoices(kivHome.c_str(), home.c_str());
+#else
+    return WorkingFolderChoices(std::getenv("KIV_HOME"), std::getenv("HOME"));
+#endif
+}
+
+std::vector<std::string> WorkingFolderChoices(const char* kivHome, const char* home) {
+    std::vector<std::string> choices;
+    const std::string chosen = ChooseWorkingFolder(kivHome, home);
+    if (!chosen.empty()) choices.push_back(chosen);
+    const std::string usual = ChooseWorkingFolder(nullptr, home);
+    if (!usual.empty() && usual != chosen) choices.push_back(usual);
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    choices.push_back(InFolder(ec ? std::string("/tmp") : BytesOf(temp), "KIV"));
+    return choices;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kiv {
 
@@ -18,6 +19,17 @@ std::string ChooseWorkingFolder(const char* kivHome, const char* home);
 // the system keeps them (UTF-16) and given as UTF-8 bytes (FileSystemPath), so a user
 // name in any script names the right folder.
 std::string WorkingFolder();
+
+// The folders to try, in order, until one can be made and entered: the folder above
+// when there is one, then ~/KIV when that is another, then KIV in the system's
+// temporary folder. The last is the one fallback everywhere, so a KIV_HOME that names
+// a file or a link loop never leaves the program writing into the folder it was
+// started in.
+std::vector<std::string> WorkingFolderChoices(const char* kivHome, const char* home);
+
+// WorkingFolderChoices for this process's environment (KIV_HOME, and HOME or on Windows
+// USERPROFILE, read as WorkingFolder reads them).
+std::vector<std::string> WorkingFolderChoices();
 
 // `name` inside `folder` (file-system bytes); `name` alone when `folder` is empty. The
 // separator is the system's own ("/"; "\" on Windows, where a folder ending in either

@@ -43,7 +43,7 @@ SettingsValues ReadOrCreateSettings(const std::string& path, MessageLog& log, bo
     if (created) *created = false;
     if (NothingAt(path)) {
         const SettingsValues defaults{};
-        WriteSettings(defaults, path);
+        WriteSettings(defaults, log, path);
         log.AddLog(SettingsCreatedLine(), LogColour::Black);
         if (created) *created = true;
         return defaults;

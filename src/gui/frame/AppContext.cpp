@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <new>
 
@@ -13,6 +15,7 @@
 #include "core/model/KivError.hpp"
 #include "core/shell/ProgramFolder.hpp"
 #include "gui/frame/FramedBox.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -29,6 +32,12 @@ QuestionHandler& Questions() {
 }
 
 } // namespace
+
+void AppContext::SetNames(NameLanguage language) {
+    RenameDefaultAspects(aspects, project.Names, language);
+    project.Names = language;
+    for (const auto& redraw : AfterNamesChanged) redraw();
+}
 
 QGroupBox* AppContext::Box(const char* objectName) const {
     // A floating box lives in a host window of its own, so look there too.
@@ -89,7 +98,7 @@ bool AppContext::MayDiscardProject() {
     Guarded([this, &goOn] {
         goOn = kiv::MayDiscardProject(
             project, saved, log,
-            [this](const std::string& question) { return AskYesNoCancel(window, qt::FromCp1251(question)); },
+            [this](const std::string& question) { return AskYesNoCancel(window, CoreText(question)); },
             AskReplace());
     });
     return goOn;
@@ -132,6 +141,10 @@ SaveAnswer AskYesNoCancel(QWidget* parent, const QString& text) {
     if (Questions()) return Questions()(text);
     QMessageBox box(QMessageBox::Question, "KIV Config", text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    // The buttons speak the window's language, not the desktop's.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Question", "Yes"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Question", "No"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Question", "Cancel"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -48,6 +48,10 @@ struct AppContext {
     ViewsHub views;
     std::string PortName;     // remembered in the settings file
     std::string LanguageFile; // remembered in the settings file, as the file system names it
+    // The language of the window's texts, of the help, of the diagram pictures and of the
+    // names of new objects (project.Names follows it). English until a language file of
+    // another language is applied.
+    NameLanguage Language = NameLanguage::English;
     // The folder the program started in (file-system bytes): the settings file, the help
     // texts, the diagram pictures and the language chooser's first folder are there.
     std::string ProgramFolder;
@@ -72,6 +76,12 @@ struct AppContext {
     // command line).
     std::function<void(const QString& path)> OpenProjectFile;
 
+    // Boxes that show default names (the signal type choosers) redraw them here after
+    // a change of language; each is set by a box that lives as long as the window.
+    std::vector<std::function<void()>> AfterNamesChanged;
+    // New objects are named in `language` from now on; the aspect table's names that are
+    // still defaults follow it. Names in the project stay as they are.
+    void SetNames(NameLanguage language);
     // Explaining outputs. The Explain box sets ShowExplanation; the panel's simulation
     // sets ExplainSimulated, which gives none while no simulation runs. A machine calls
     // LogicStepped after each of its steps, and every box showing an explanation reads it

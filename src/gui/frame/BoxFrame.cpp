@@ -1,5 +1,6 @@
 #include "gui/frame/BoxFrame.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -22,7 +23,7 @@ QPushButton* CornerButton(QGroupBox* box, const char* name, const char* caption,
 } // namespace
 
 QGroupBox* CreateBox(QWidget* parent, const BoxSpec& spec, AppContext& ctx) {
-    auto* box = Place(new FramedBox(spec.caption, parent, {spec.okButton, spec.closeButton, spec.helpButton}),
+    auto* box = Place(new FramedBox(QCoreApplication::translate("Boxes", spec.caption), parent, {spec.okButton, spec.closeButton, spec.helpButton}),
                       spec.name, QRect(spec.left, spec.top, spec.width, spec.height));
     box->SetDesignedSize(box->size());
     // A box draws its own background so that boxes stacked on each other hide what lies
@@ -47,18 +48,19 @@ void FinishBox(QGroupBox* box) {
     const struct {
         const char* sign;
         const char* meaning;
-    } signs[] = {{"X", "Close"}, {"?", "Help"}};
+    } signs[] = {{"X", QT_TRANSLATE_NOOP("BoxFrame", "Close")}, {"?", QT_TRANSLATE_NOOP("BoxFrame", "Help")}};
     for (QPushButton* button : box->findChildren<QPushButton*>())
         for (const auto& s : signs)
             if (button->text() == s.sign) {
-                button->setToolTip(s.meaning);
-                button->setAccessibleName(s.meaning);
+                const QString meaning = QCoreApplication::translate("BoxFrame", s.meaning);
+                button->setToolTip(meaning);
+                button->setAccessibleName(meaning);
             }
     LetTabLeaveControls(box);
 }
 
 QGroupBox* CreateNestedBox(QGroupBox* parent, const NestedBoxSpec& spec) {
-    auto* box = new FramedBox(spec.caption, parent, {spec.okButton, spec.cancelButton});
+    auto* box = new FramedBox(QCoreApplication::translate("Boxes", spec.caption), parent, {spec.okButton, spec.cancelButton});
     box->setObjectName(spec.name);
     if (spec.width > 0) box->setGeometry(spec.left, spec.top, spec.width, spec.height);
     box->setAutoFillBackground(true);

@@ -8,7 +8,7 @@ namespace kiv::gui {
 
 struct BoxSpec {
     const char* name;    // form name, also the objectName
-    const char* caption;
+    const char* caption;          // English; shown through the translation context "Boxes"
     int left, top, width, height; // in the main window's client area
     bool dockable;
     bool borderless;          // floats in a TMyCustomFloatingForm (no title bar)

@@ -1,5 +1,6 @@
 #include "gui/link/ComPortControls.hpp"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -23,17 +24,18 @@ ComPortControls BuildComPortControls(QGroupBox* box) {
     ComPortControls c;
     c.ComboBox2 = Place(new PortComboBox(box, qt::ListPorts), "ComboBox2", {8, 20, 145, 21});
 
-    c.Button20 = MakeButton(box, "Button20", "Connect", {160, 18, 73, 25});
-    c.CheckBox1 = MakeCheckBox(box, "CheckBox1", "Direct Control", {8, 48, 105, 17});
-    c.CheckBox2 = MakeCheckBox(box, "CheckBox2", "FeedBack Refresh Disable", {8, 64, 150, 17});
+    c.Button20 = MakeButton(box, "Button20", QCoreApplication::translate("ComPortControls", "Connect"), {160, 18, 73, 25});
+    c.CheckBox1 = MakeCheckBox(box, "CheckBox1", QCoreApplication::translate("ComPortControls", "Direct Control"), {8, 48, 105, 17});
+    c.CheckBox2 = MakeCheckBox(box, "CheckBox2", QCoreApplication::translate("ComPortControls", "FeedBack Refresh Disable"), {8, 64, 150, 17});
     c.CheckBox2->setVisible(false);
 
     c.BitBtn1 = Place(new QPushButton(box), "BitBtn1", {160, 46, 73, 25});
     c.BitBtn1->setIcon(ResetPicture());
-    c.BitBtn1->setToolTip("Reset controller"); // the button shows only a picture
-    c.BitBtn1->setAccessibleName("Reset controller");
+    // The button shows only a picture.
+    c.BitBtn1->setToolTip(QCoreApplication::translate("ComPortControls", "Reset controller"));
+    c.BitBtn1->setAccessibleName(QCoreApplication::translate("ComPortControls", "Reset controller"));
 
-    MakeLabel(box, "Label1", "Address:", {8, 82, 44, 13});
+    MakeLabel(box, "Label1", QCoreApplication::translate("ComPortControls", "Address:"), {8, 82, 44, 13});
     c.Edit1 = MakeEdit(box, "Edit1", "129", {54, 81, 33, 15});
     c.Edit1->setFrame(false);
 

@@ -1,5 +1,7 @@
 #include "gui/link/ControllerView.hpp"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,7 +145,7 @@ bool ControllerView::Lit(Cell cell) const {
     return false;
 }
 
-void ControllerView::PaintGridTexts(QPainter& painter, Section section, const char* title,
+void ControllerView::PaintGridTexts(QPainter& painter, Section section, const QString& title,
                                     const char* rowLabel) const {
     const int top = GridTop(section);
     const QColor text = palette().windowText().color();
@@ -167,10 +169,11 @@ void ControllerView::PaintDeviceTexts(QPainter& painter) const {
     const QColor text = palette().windowText().color();
     painter.setPen(text);
     painter.drawText(QRect(kDevicesLeft, 0, kWidth - kDevicesLeft, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                     "DCC devices");
-    painter.drawText(QRect(kDevicesLeft, kLine, kAddressWidth, kLine), Qt::AlignLeft | Qt::AlignVCenter, "Adr");
+                     QCoreApplication::translate("ControllerView", "DCC devices"));
+    painter.drawText(QRect(kDevicesLeft, kLine, kAddressWidth, kLine), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("ControllerView", "Adr"));
     painter.drawText(QRect(kDevicesLeft + kAddressWidth, kLine, kDeviceNameWidth, kLine),
-                     Qt::AlignLeft | Qt::AlignVCenter, "Name");
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ControllerView", "Name"));
     for (int k = 0; k < kOutputsPerDevice; ++k)
         painter.drawText(QRect(kOutputsLeft + k * kOutputStep, kLine, kOutputStep, kLine),
                          Qt::AlignLeft | Qt::AlignVCenter, QString("F%1").arg(k));
@@ -194,9 +197,9 @@ void ControllerView::PaintTexts() {
     texts_.fill(palette().window().color());
     QPainter painter(&texts_);
     painter.setFont(font());
-    PaintGridTexts(painter, Section::Feedback, "Feedback inputs", "FB_ADR");
-    PaintGridTexts(painter, Section::Keys, "Key inputs", "KBRD_ADR");
-    PaintGridTexts(painter, Section::Leds, "LEDs", "DISPL_ADR");
+    PaintGridTexts(painter, Section::Feedback, QCoreApplication::translate("ControllerView", "Feedback inputs"), "FB_ADR");
+    PaintGridTexts(painter, Section::Keys, QCoreApplication::translate("ControllerView", "Key inputs"), "KBRD_ADR");
+    PaintGridTexts(painter, Section::Leds, QCoreApplication::translate("ControllerView", "LEDs"), "DISPL_ADR");
     PaintDeviceTexts(painter);
 }
 
@@ -216,6 +219,11 @@ void ControllerView::PaintLamps(QPainter& painter) const {
 // A lamp's tip is its full name, which the cell beside it may show cut short (a name
 // of a megabyte is shortened as every label shortens it).
 bool ControllerView::event(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The titles are drawn into the texts' picture, which is drawn again in the new language.
+        PaintTexts();
+        update();
+    }
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<Cell> cell = CellAt(help->pos());

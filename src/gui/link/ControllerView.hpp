@@ -56,7 +56,7 @@ private:
     // The texts change only with the project, the lamps every tick: the texts are drawn
     // once into a picture that each paint copies before it draws the lamps.
     void PaintTexts();
-    void PaintGridTexts(QPainter& painter, Section section, const char* title, const char* rowLabel) const;
+    void PaintGridTexts(QPainter& painter, Section section, const QString& title, const char* rowLabel) const;
     void PaintDeviceTexts(QPainter& painter) const;
     void PaintLamps(QPainter& painter) const;
     bool Lit(Cell cell) const;

@@ -1,5 +1,6 @@
 #include "gui/link/RamControls.hpp"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -66,19 +67,19 @@ QTableWidget* Grid(QGroupBox* box, const char* name, int rows, int left, int top
 
 RamControls BuildRamControls(QGroupBox* box) {
     RamControls c;
-    MakeLabel(box, "Label16", "Read", {16, 24, 64, 13});
+    MakeLabel(box, "Label16", QCoreApplication::translate("RamControls", "Read"), {16, 24, 64, 13});
     c.RAM_DATA = Grid(box, "RAM_DATA", 1 + RamView::kDataRows, 16, 40);
     for (int i = 0; i < 8; ++i) {
         c.RAM_DATA->item(1 + i, 0)->setText(QString("FB_ADR%1").arg(i));
         c.RAM_DATA->item(9 + i, 0)->setText(QString("KBRD_ADR%1").arg(i));
     }
 
-    MakeLabel(box, "Label17", "Write", {424, 24, 64, 13});
+    MakeLabel(box, "Label17", QCoreApplication::translate("RamControls", "Write"), {424, 24, 64, 13});
     c.RAM_OUTS = Grid(box, "RAM_OUTS", 1 + RamView::kOutRows, 424, 40);
     for (int i = 0; i < 8; ++i) c.RAM_OUTS->item(1 + i, 0)->setText(QString("DISPL_ADR%1").arg(i));
 
-    c.RAM_Refresh = MakeButton(box, "RAM_Refresh", "Refresh", {424, 200, 75, 25});
-    c.RAM_AutoRefCheck = MakeCheckBox(box, "RAM_AutoRefCheck", "Auto", {512, 204, 97, 17});
+    c.RAM_Refresh = MakeButton(box, "RAM_Refresh", QCoreApplication::translate("RamControls", "Refresh"), {424, 200, 75, 25});
+    c.RAM_AutoRefCheck = MakeCheckBox(box, "RAM_AutoRefCheck", QCoreApplication::translate("RamControls", "Auto"), {512, 204, 97, 17});
     return c;
 }
 

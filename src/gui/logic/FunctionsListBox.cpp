@@ -1,5 +1,6 @@
 #include "gui/logic/FunctionsListBox.hpp"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,9 +38,9 @@ FunctionsListBox::~FunctionsListBox() {
 void FunctionsListBox::BuildInfoBox() {
     Fn_Info = ctx_.Box("Fn_Info");
     Fn_Info->setGeometry(208, 24, kInfoWidth, 337);
-    Label22 = MakeLabel(Fn_Info, "Label22", "Contents:", QRect(8, 16, 80, 14));
+    Label22 = MakeLabel(Fn_Info, "Label22", QCoreApplication::translate("FunctionsListBox", "Contents:"), QRect(8, 16, 80, 14));
     Fn_data = MakeList(Fn_Info, "Fn_data", QRect(8, 32, 201, 153));
-    Label23 = MakeLabel(Fn_Info, "Label23", "Used in:", QRect(8, 192, 80, 14));
+    Label23 = MakeLabel(Fn_Info, "Label23", QCoreApplication::translate("FunctionsListBox", "Used in:"), QRect(8, 192, 80, 14));
     fn_used = MakeList(Fn_Info, "fn_used", QRect(8, 208, 201, 121));
     fn_info_close = MakeButton(Fn_Info, "fn_info_close", "X", QRect(kInfoWidth - 17, 0, 17, 17));
     connect(fn_info_close, &QPushButton::clicked, Fn_Info, &QWidget::hide);

@@ -1,5 +1,6 @@
 #include "gui/logic/InputChooserBox.hpp"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -20,7 +21,9 @@ namespace kiv::gui {
 InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox& editor)
     : QObject(box), ctx_(ctx), inputsbox(box), editor_(editor) {
     input_type = Place(new QComboBox(inputsbox), "input_type", QRect(8, 24, 249, 21));
-    input_type->addItems({"Feedbacks", "Keys", "Already defined functions"});
+    input_type->addItems({QCoreApplication::translate("InputChooserBox", "Feedbacks"),
+                          QCoreApplication::translate("InputChooserBox", "Keys"),
+                          QCoreApplication::translate("InputChooserBox", "Already defined functions")});
     // Only the user's choice switches the list; a language file refilling the items
     // leaves the list on view alone.
     connect(input_type, &QComboBox::activated, this, [this](int item) { ShowKind(item); });
@@ -43,7 +46,7 @@ InputChooserBox::InputChooserBox(AppContext& ctx, QGroupBox* box, SetFunctionBox
     connect(F_Key_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, false); });
     connect(F_def_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Picked(item, true); });
 
-    Button16 = MakeButton(inputsbox, "Button16", "OK", QRect(95, 344, 75, 25));
+    Button16 = MakeButton(inputsbox, "Button16", QCoreApplication::translate("InputChooserBox", "OK"), QRect(95, 344, 75, 25));
     connect(Button16, &QPushButton::clicked, this, [this] { Confirmed(); });
 
     ctx_.views.Add(this);

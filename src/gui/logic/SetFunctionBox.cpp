@@ -9,6 +9,7 @@
 #include "gui/logic/ClickableLabel.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -28,6 +29,10 @@ constexpr int kRowHeight = 20;
 SetFunctionBox::SetFunctionBox(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), FunctionBox(box) {
     BuildControls();
     BuildRows();
+    NameRows();
+    // The rows' accessible names are composed with their numbers: named again in a new
+    // language.
+    ctx_.AfterNamesChanged.push_back([this] { NameRows(); });
     ShowRows();
     ctx_.views.Add(this);
 }
@@ -41,8 +46,8 @@ void SetFunctionBox::BuildControls() {
 
     MakeLabel(FunctionBox, "FxLabel", "Fx", QRect(8, kRowTop + 3, 20, 14));
 
-    Fn_set = MakeButton(FunctionBox, "Fn_set", "Set Function", QRect(264, 40, 97, 25));
-    Button2 = MakeButton(FunctionBox, "Button2", "Clear", QRect(264, 72, 97, 25));
+    Fn_set = MakeButton(FunctionBox, "Fn_set", QCoreApplication::translate("SetFunctionBox", "Set Function"), QRect(264, 40, 97, 25));
+    Button2 = MakeButton(FunctionBox, "Button2", QCoreApplication::translate("SetFunctionBox", "Clear"), QRect(264, 72, 97, 25));
     connect(Fn_set, &QPushButton::clicked, this, [this] { StoreClicked(); });
     connect(Button2, &QPushButton::clicked, this, [this] { ClearClicked(); });
 }
@@ -56,15 +61,21 @@ void SetFunctionBox::BuildRows() {
             editor_.CycleOperator(r);
             ShowRows();
         });
-        button->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operator %1").arg(r + 1));
         OperatorButtons[static_cast<std::size_t>(r)] = button;
 
         auto* label = Place(new ClickableLabel(FunctionBox), QString("OperandLabel%1").arg(r),
                             QRect(kLabelLeft, top, kLabelWidth, kRowHeight));
-        label->setText(kUnsetOperand);
-        label->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operand %1").arg(r + 1));
+        label->setText(CoreText(std::string(kUnsetOperand)));
         connect(label, &ClickableLabel::clicked, this, [this, r] { OperandClicked(r); });
         OperandLabels[static_cast<std::size_t>(r)] = label;
+    }
+}
+
+void SetFunctionBox::NameRows() {
+    for (int r = 0; r < kEditorRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        OperatorButtons[i]->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operator %1").arg(r + 1));
+        OperandLabels[i]->setAccessibleName(QCoreApplication::translate("SetFunctionBox", "Operand %1").arg(r + 1));
     }
 }
 
@@ -75,7 +86,7 @@ void SetFunctionBox::ShowRows() {
         ClickableLabel* label = OperandLabels[static_cast<std::size_t>(r)];
         button->setText(qt::FromCp1251(row.operatorText));
         button->setVisible(row.buttonVisible);
-        label->setText(ShownText(row.operandText));
+        label->setText(row.operandText == kUnsetOperand ? CoreText(row.operandText) : ShownText(row.operandText));
         label->setVisible(row.labelVisible);
     }
 }

@@ -35,6 +35,7 @@ public:
 private:
     void BuildControls();
     void BuildRows();
+    void NameRows();
     void OperandClicked(int r);
     void StoreClicked();
     void ClearClicked();

@@ -1,5 +1,6 @@
 #include "gui/objects/DecoderRows.hpp"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ DecoderRows DecoderRows::Build(QWidget* box, const char* gridName, const QString
         const QString setName = setPrefix + QString::number(n);
         const QString labelName = namePrefix + QString::number(n);
         rows.set[static_cast<std::size_t>(n)] =
-            MakeButton(box, setName, "SET", {buttonLeft, y, 36, kRowStep - 1});
+            MakeButton(box, setName, QCoreApplication::translate("DecoderRows", "SET"), {buttonLeft, y, 36, kRowStep - 1});
         rows.names[static_cast<std::size_t>(n)] =
             MakeLabel(box, labelName, kNoFunctionLabel, {buttonLeft + 42, y, 168, kRowStep - 1});
     }

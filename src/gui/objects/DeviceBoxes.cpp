@@ -1,5 +1,6 @@
 #include "gui/objects/DeviceBoxes.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,19 +40,19 @@ void DeviceBoxes::BuildList() {
 void DeviceBoxes::BuildChooser() {
     // The chooser lies over the middle of the list while it is open.
     DevTypeBox->setGeometry(112, 72, 193, 121);
-    auto* signal = MakeRadio(DevTypeBox, "choosesignal", "Signal", {16, 24, 160, 17});
+    auto* signal = MakeRadio(DevTypeBox, "choosesignal", QCoreApplication::translate("DeviceBoxes", "Signal"), {16, 24, 160, 17});
     // The checked state counts, however it was reached: mouse, keyboard or an
     // assistive tool toggling the button.
     connect(signal, &QRadioButton::toggled, this, [this](bool on) {
         if (on) editor_.Choose(DeviceKind::Signal);
     });
-    auto* turnout = MakeRadio(DevTypeBox, "chooseturn", "Turnout", {16, 48, 160, 17});
+    auto* turnout = MakeRadio(DevTypeBox, "chooseturn", QCoreApplication::translate("DeviceBoxes", "Turnout"), {16, 48, 160, 17});
     connect(turnout, &QRadioButton::toggled, this, [this](bool on) {
         if (on) editor_.Choose(DeviceKind::Turnout);
     });
-    auto* ok = MakeButton(DevTypeBox, "Button30", "OK", {16, 84, 75, 25});
+    auto* ok = MakeButton(DevTypeBox, "Button30", QCoreApplication::translate("DeviceBoxes", "OK"), {16, 84, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { CreateClicked(); });
-    auto* cancel = MakeButton(DevTypeBox, "Button31", "Cancel", {100, 84, 75, 25});
+    auto* cancel = MakeButton(DevTypeBox, "Button31", QCoreApplication::translate("DeviceBoxes", "Cancel"), {100, 84, 75, 25});
     connect(cancel, &QPushButton::clicked, DevTypeBox, &QWidget::hide);
 }
 

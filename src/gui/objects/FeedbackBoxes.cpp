@@ -1,5 +1,6 @@
 #include "gui/objects/FeedbackBoxes.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,17 +36,17 @@ void FeedbackBoxes::BuildList() {
 }
 
 void FeedbackBoxes::BuildEditor() {
-    MakeLabel(FBBox, "Label11", "Name:", {8, 22, 40, 13});
+    MakeLabel(FBBox, "Label11", QCoreApplication::translate("FeedbackBoxes", "Name:"), {8, 22, 40, 13});
     fb_name = MakeEdit(FBBox, "fb_name", "--unnamed--", {56, 18, 145, 21});
     connect(fb_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.NameChanged(qt::ToCp1251(text)); });
     // The field's start text is a hint, not a name: the pending name starts empty.
-    MakeLabel(FBBox, "Label12", "RS485 Bus Address:", {8, 46, 112, 13});
+    MakeLabel(FBBox, "Label12", QCoreApplication::translate("FeedbackBoxes", "RS485 Bus Address:"), {8, 46, 112, 13});
     Edit2 = MakeEdit(FBBox, "Edit2", "01", {128, 42, 73, 21});
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& text) {
         ctx_.Guarded([&] { editor_.AddressChanged(qt::ToCp1251(text)); });
     });
-    MakeLabel(FBBox, "Label13", "Bit: 7", {8, 72, 32, 13});
+    MakeLabel(FBBox, "Label13", QCoreApplication::translate("FeedbackBoxes", "Bit: 7"), {8, 72, 32, 13});
     for (int i = 0; i < 8; ++i) {
         const int bit = 7 - i; // fbb7 stands leftmost
         const std::string name = "fbb" + std::to_string(bit);
@@ -58,7 +59,7 @@ void FeedbackBoxes::BuildEditor() {
         });
     }
     MakeLabel(FBBox, "Label14", "0", {178, 72, 10, 13});
-    auto* ok = MakeButton(FBBox, "fb_ok", "OK", {67, 96, 75, 25});
+    auto* ok = MakeButton(FBBox, "fb_ok", QCoreApplication::translate("FeedbackBoxes", "OK"), {67, 96, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
 }
 

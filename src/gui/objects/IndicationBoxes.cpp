@@ -1,5 +1,6 @@
 #include "gui/objects/IndicationBoxes.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,12 +52,12 @@ void IndicationBoxes::BuildList() {
 
 void IndicationBoxes::BuildChooser() {
     Ind_type->setGeometry(80, 64, 257, 145);
-    auto* single = MakeRadio(Ind_type, "RadioButton1", "Single (Direct logic)", {12, 22, 200, 17});
+    auto* single = MakeRadio(Ind_type, "RadioButton1", QCoreApplication::translate("IndicationBoxes", "Single (Direct logic)"), {12, 22, 200, 17});
     // The checked state counts, however it was reached (see the device type chooser).
     connect(single, &QRadioButton::toggled, this, [this](bool on) {
         if (on) editor_.TypeChosen(1);
     });
-    MakeLabel(Ind_type, "Label35", "Grouped (Trigger logic)", {12, 46, 200, 13});
+    MakeLabel(Ind_type, "Label35", QCoreApplication::translate("IndicationBoxes", "Grouped (Trigger logic)"), {12, 46, 200, 13});
     for (int n = 2; n <= kPairs; ++n) {
         auto* group = MakeRadio(Ind_type, Numbered("RadioButton", n).c_str(), QString::number(n),
                                 {12 + (n - 2) * 34, 64, 32, 17});
@@ -64,21 +65,21 @@ void IndicationBoxes::BuildChooser() {
             if (on) editor_.TypeChosen(n);
         });
     }
-    auto* ok = MakeButton(Ind_type, "Button5", "OK", {12, 108, 75, 25});
+    auto* ok = MakeButton(Ind_type, "Button5", QCoreApplication::translate("IndicationBoxes", "OK"), {12, 108, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] { PrepareClicked(); });
-    auto* cancel = MakeButton(Ind_type, "Button12", "Cancel", {100, 108, 75, 25});
+    auto* cancel = MakeButton(Ind_type, "Button12", QCoreApplication::translate("IndicationBoxes", "Cancel"), {100, 108, 75, 25});
     connect(cancel, &QPushButton::clicked, Ind_type, &QWidget::hide);
 }
 
 void IndicationBoxes::BuildEditor() {
-    MakeLabel(IndicatorBox, "Label25", "Name:", {8, 22, 40, 13});
+    MakeLabel(IndicatorBox, "Label25", QCoreApplication::translate("IndicationBoxes", "Name:"), {8, 22, 40, 13});
     Led_group_name = MakeEdit(IndicatorBox, "Led_group_name", "", {56, 18, 185, 21});
     connect(Led_group_name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.GroupNameChanged(qt::ToCp1251(text)); });
-    MakeLabel(IndicatorBox, "Label29", "Address:", {264, 22, 52, 13});
+    MakeLabel(IndicatorBox, "Label29", QCoreApplication::translate("IndicationBoxes", "Address:"), {264, 22, 52, 13});
     LED_Adr = MakeEdit(IndicatorBox, "LED_Adr", "0", {320, 18, 49, 21});
     MakeReadOnly(LED_Adr);
-    MakeLabel(IndicatorBox, "Label26", "Fn.Name:", {264, 48, 60, 13});
+    MakeLabel(IndicatorBox, "Label26", QCoreApplication::translate("IndicationBoxes", "Fn.Name:"), {264, 48, 60, 13});
     for (int k = 0; k < kPairs; ++k) {
         const int y = kFirstRowTop + k * kRowStep;
         LedRow& row = rows_[static_cast<std::size_t>(k)];
@@ -89,7 +90,7 @@ void IndicationBoxes::BuildEditor() {
         connect(row.set, &QPushButton::clicked, this, [this, k] { editor_.SetLedFunction(k); });
         row.function = MakeLabel(IndicatorBox, Numbered("LEDFname", k + 1).c_str(), kNoFunctionLabel, {264, y + 3, 240, 14});
     }
-    auto* ok = MakeButton(IndicatorBox, "Button18", "OK", {424, 18, 81, 25});
+    auto* ok = MakeButton(IndicatorBox, "Button18", QCoreApplication::translate("IndicationBoxes", "OK"), {424, 18, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreBlock();
         ReportLostCharacters(ctx_.log, Led_group_name->text().toStdString());

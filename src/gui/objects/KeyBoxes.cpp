@@ -1,5 +1,6 @@
 #include "gui/objects/KeyBoxes.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,21 +38,21 @@ void KeyBoxes::BuildList() {
 }
 
 void KeyBoxes::BuildEditor() {
-    MakeLabel(KeyBox, "Label18", "Name:", {8, 22, 40, 13});
+    MakeLabel(KeyBox, "Label18", QCoreApplication::translate("KeyBoxes", "Name:"), {8, 22, 40, 13});
     Key_Name = MakeEdit(KeyBox, "Key_Name", "", {48, 18, 121, 21});
     connect(Key_Name, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.NameChanged(qt::ToCp1251(text)); });
-    MakeLabel(KeyBox, "Label19", "ID (Byte):", {8, 46, 64, 13});
+    MakeLabel(KeyBox, "Label19", QCoreApplication::translate("KeyBoxes", "ID (Byte):"), {8, 46, 64, 13});
     Key_byte = MakeEdit(KeyBox, "Key_byte", "0", {80, 42, 89, 21});
     MakeReadOnly(Key_byte);
     connect(Key_byte, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.ByteChanged(qt::ToCp1251(text)); });
-    MakeLabel(KeyBox, "Label20", "ID (Bit):", {8, 70, 64, 13});
+    MakeLabel(KeyBox, "Label20", QCoreApplication::translate("KeyBoxes", "ID (Bit):"), {8, 70, 64, 13});
     Key_bit = MakeEdit(KeyBox, "Key_bit", "0", {80, 66, 89, 21});
     MakeReadOnly(Key_bit);
     connect(Key_bit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.BitChanged(qt::ToCp1251(text)); });
-    auto* ok = MakeButton(KeyBox, "Button14", "OK", {51, 92, 75, 25});
+    auto* ok = MakeButton(KeyBox, "Button14", QCoreApplication::translate("KeyBoxes", "OK"), {51, 92, 75, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         if (!editor_.Ok()) return;
         ReportLostCharacters(ctx_.log, Key_Name->text().toStdString());

@@ -1,5 +1,6 @@
 #include "gui/objects/ObjectList.hpp"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -11,8 +12,8 @@ ObjectList ObjectList::Build(QWidget* box, const char* listName, const char* new
                              const char* deleteName) {
     ObjectList controls;
     controls.list = MakeList(box, listName, {8, 24, 401, 233});
-    controls.newButton = MakeButton(box, newName, "New", {8, 264, 75, 25});
-    controls.deleteButton = MakeButton(box, deleteName, "Delete", {96, 264, 75, 25});
+    controls.newButton = MakeButton(box, newName, QCoreApplication::translate("ObjectList", "New"), {8, 264, 75, 25});
+    controls.deleteButton = MakeButton(box, deleteName, QCoreApplication::translate("ObjectList", "Delete"), {96, 264, 75, 25});
     return controls;
 }
 

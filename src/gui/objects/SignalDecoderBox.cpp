@@ -1,5 +1,6 @@
 #include "gui/objects/SignalDecoderBox.hpp"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ using namespace objects;
 
 SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const QComboBox* types)
     : QObject(ctx.Box("SignalBox")), ctx_(ctx), editor_(editor), SignalBox(ctx.Box("SignalBox")) {
-    MakeLabel(SignalBox, "Label4", "Name:", {8, 22, 76, 13});
+    MakeLabel(SignalBox, "Label4", QCoreApplication::translate("SignalDecoderBox", "Name:"), {8, 22, 76, 13});
     sig_name = MakeEdit(SignalBox, "sig_name", "", {88, 18, 153, 21});
     // textChanged, not textEdited: text set through the accessibility interface is the
     // user's too. Showing the editor's own value back changes nothing.
@@ -25,12 +26,12 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
             [this](const QString& text) { editor_.SignalNameChanged(qt::ToCp1251(text)); });
     OnEnter(sig_name, this, [this] { editor_.SignalNameEnter(); });
 
-    MakeLabel(SignalBox, "Label2", "DCC Address:", {8, 46, 76, 13});
+    MakeLabel(SignalBox, "Label2", QCoreApplication::translate("SignalDecoderBox", "DCC Address:"), {8, 46, 76, 13});
     Signal_address = MakeEdit(SignalBox, "Signal_address", "128", {88, 42, 65, 21});
     connect(Signal_address, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.SignalAddressChanged(qt::ToCp1251(text)); });
 
-    MakeLabel(SignalBox, "Label3", "Signal Type:", {8, 70, 76, 13});
+    MakeLabel(SignalBox, "Label3", QCoreApplication::translate("SignalDecoderBox", "Signal Type:"), {8, 70, 76, 13});
     Signal_type = MakeEditableCombo(SignalBox, "Signal_type", {88, 66, 113, 21});
     // Typed text chooses no type, so nothing may complete it into an entry's name: the
     // field would show a type that is not stored.
@@ -38,16 +39,20 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     for (int i = 0; i < types->count(); ++i) Signal_type->addItem(types->itemText(i));
     Signal_type->setCurrentIndex(-1);
     Signal_type->setEditText("---");
+    ctx.AfterNamesChanged.push_back([this, &ctx] {
+        for (int t = 0; t < Signal_type->count() && t < kAspectTypes; ++t)
+            Signal_type->setItemText(t, qt::FromCp1251(ctx.aspects[static_cast<std::size_t>(t)].name));
+    });
     connect(Signal_type, &QComboBox::activated, this,
             [this](int index) { TypeChanged(index, Signal_type->itemText(index)); });
     connect(Signal_type->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { TypeChanged(-1, text); });
 
-    MakeLabel(SignalBox, "Label21", "Fn.Name:", {209, 78, 60, 13});
+    MakeLabel(SignalBox, "Label21", QCoreApplication::translate("SignalDecoderBox", "Fn.Name:"), {209, 78, 60, 13});
     rows_ = DecoderRows::Build(SignalBox, "Sig_grid", "SetSignalF", "SigName", 94);
     rows_.OnSet(this, [this](int n) { editor_.SetSignalFunction(n); });
 
-    auto* ok = MakeButton(SignalBox, "sig_ok", "OK", {296, 40, 81, 25});
+    auto* ok = MakeButton(SignalBox, "sig_ok", QCoreApplication::translate("SignalDecoderBox", "OK"), {296, 40, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreSignal();
         ReportLostCharacters(ctx_.log, sig_name->text().toStdString());

@@ -1,6 +1,7 @@
 #include "gui/objects/SignalTypesBox.hpp"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "core/objects/SignalTypes.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -39,7 +41,7 @@ SignalTypesBox::SignalTypesBox(AppContext& ctx)
             QTableWidgetItem* fixed = Asp_Table->item(r, c);
             fixed->setFlags(Qt::ItemIsEnabled);
             fixed->setBackground(Asp_Table->palette().button());
-            fixed->setText(QString::fromStdString(AspectGridFixedText(r, c)));
+            fixed->setText(CoreText(AspectGridFixedText(r, c)));
         }
     }
     connect(Asp_Table, &QTableWidget::cellClicked, this, [this](int r, int c) { CellSelected(r, c); });
@@ -58,10 +60,17 @@ SignalTypesBox::SignalTypesBox(AppContext& ctx)
     connect(asp_Name_edit, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.EditChanged(qt::ToCp1251(text)); });
 
-    editor_.LoadDefaultAspects();
+    editor_.LoadDefaultAspects(ctx.project.Names);
     for (const std::string& name : SignalTypeNames(ctx.aspects)) ComboBox1->addItem(qt::FromCp1251(name));
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText("Signal Type");
+    ComboBox1->setEditText(QCoreApplication::translate("SignalTypesBox", "Signal Type"));
+    ctx.AfterNamesChanged.push_back([this, &ctx] {
+        // The type names may have followed the language: the entries show them anew.
+        for (int t = 0; t < ComboBox1->count() && t < kAspectTypes; ++t)
+            ComboBox1->setItemText(t, qt::FromCp1251(ctx.aspects[static_cast<std::size_t>(t)].name));
+        editor_.ShowAspects(editor_.SelectedType());
+        ShowGrid();
+    });
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
         editor_.TypeChosen(index);
         ShowGrid();

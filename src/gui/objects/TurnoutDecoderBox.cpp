@@ -1,5 +1,6 @@
 #include "gui/objects/TurnoutDecoderBox.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,7 @@ using namespace objects;
 
 TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
     : QObject(ctx.Box("TSBox")), ctx_(ctx), editor_(editor), TSBox(ctx.Box("TSBox")) {
-    MakeLabel(TSBox, "Label7", "Name:", {8, 22, 76, 13});
+    MakeLabel(TSBox, "Label7", QCoreApplication::translate("TurnoutDecoderBox", "Name:"), {8, 22, 76, 13});
     ts_name = MakeEdit(TSBox, "ts_name", "", {88, 18, 153, 21});
     // textChanged, not textEdited: text set through the accessibility interface is the
     // user's too. Showing the editor's own value back changes nothing.
@@ -24,12 +25,12 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
             [this](const QString& text) { editor_.TurnoutNameChanged(qt::ToCp1251(text)); });
     OnEnter(ts_name, this, [this] { editor_.TurnoutNameEnter(); });
 
-    MakeLabel(TSBox, "Label5", "DCC Address:", {8, 46, 76, 13});
+    MakeLabel(TSBox, "Label5", QCoreApplication::translate("TurnoutDecoderBox", "DCC Address:"), {8, 46, 76, 13});
     ts_address = MakeEdit(TSBox, "ts_address", "128", {88, 42, 65, 21});
     connect(ts_address, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.TurnoutAddressChanged(qt::ToCp1251(text)); });
 
-    MakeLabel(TSBox, "Label24", "Fn.Name:", {209, 54, 60, 13});
+    MakeLabel(TSBox, "Label24", QCoreApplication::translate("TurnoutDecoderBox", "Fn.Name:"), {209, 54, 60, 13});
     rows_ = DecoderRows::Build(TSBox, "TsGrid", "setts", "TsName", 70);
     rows_.OnSet(this, [this](int n) { editor_.SetTurnoutFunction(n); });
     connect(rows_.grid, &QTableWidget::cellClicked, this, [this](int row, int) { RowSelected(row); });
@@ -50,7 +51,7 @@ TurnoutDecoderBox::TurnoutDecoderBox(AppContext& ctx, DeviceEditor& editor)
         ShowEdit();
     });
 
-    auto* ok = MakeButton(TSBox, "ts_ok", "OK", {296, 40, 81, 25});
+    auto* ok = MakeButton(TSBox, "ts_ok", QCoreApplication::translate("TurnoutDecoderBox", "OK"), {296, 40, 81, 25});
     connect(ok, &QPushButton::clicked, this, [this] {
         editor_.StoreTurnout();
         ReportLostCharacters(ctx_.log, ts_name->text().toStdString());

@@ -58,8 +58,8 @@ void PanelBoxView::BuildControls() {
 
     // STOP lies under Simulation until a simulation starts. Simulation may be pressed
     // whenever the box is shown and nothing runs.
-    simStop_ = MakeButton(box_, "SimStop", "STOP", kSimButton);
-    simStart_ = MakeButton(box_, "SimStart", "Simulation", kSimButton);
+    simStop_ = MakeButton(box_, "SimStop", QCoreApplication::translate("PanelBoxView", "STOP"), kSimButton);
+    simStart_ = MakeButton(box_, "SimStart", QCoreApplication::translate("PanelBoxView", "Simulation"), kSimButton);
     simStop_->hide();
 
     simTimer_ = ctx_.window->findChild<QTimer*>("SimTimer");

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -83,17 +84,38 @@ void DrawMatrix(QPainter& p, const QString& prefix) {
     }
 }
 
+// A name in 14 pixel letters, smaller where a language's words are longer than `area`.
+void Name(QPainter& p, const QRect& area, const QString& text) {
+    int size = 14;
+    while (size > 9 && QFontMetrics(PictureFont(size)).horizontalAdvance(text) > area.width()) --size;
+    p.setFont(PictureFont(size));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// The names written on the pictures, English and Russian.
+struct PictureNames {
+    const char* device;
+    const char* matrix;
+};
+PictureNames KeyNames(NameLanguage language) {
+    return language == NameLanguage::Russian ? PictureNames{"КНОПКА", "МАТРИЦА КНОПОК"}
+                                             : PictureNames{"PUSH BUTTON", "KEY MATRIX"};
+}
+PictureNames LedNames(NameLanguage language) {
+    return language == NameLanguage::Russian ? PictureNames{"СВЕТОДИОД", "МАТРИЦА СВЕТОДИОДОВ"}
+                                             : PictureNames{"LED", "LED MATRIX"};
+}
+
 // The wires from the two device terminals to a symbol between x1 and x2, and the names.
 void DrawDevice(QPainter& p, int x1, int x2, const QString& device, const QString& matrix) {
     Wire(p, {kDevice1X, kDeviceY}, {x1, kDeviceY}, 3, Qt::black);
     Wire(p, {x2, kDeviceY}, {kDevice2X, kDeviceY}, 3, Qt::black);
     Terminal(p, kDevice1X, kDeviceY);
     Terminal(p, kDevice2X, kDeviceY);
-    p.setFont(PictureFont(14));
     p.setPen(Qt::black);
-    p.drawText(QRect(372, kDeviceY - 10, 136, 20), Qt::AlignLeft | Qt::AlignVCenter, device);
+    Name(p, QRect(372, kDeviceY - 10, 136, 20), device);
     p.setPen(kGrey);
-    p.drawText(QRect(8, 322, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, matrix);
+    Name(p, QRect(8, 322, 200, 20), matrix);
 }
 
 // A whole picture: the matrix labelled with `prefix`, the wires to the device symbol
@@ -146,9 +168,15 @@ void Led(QPainter& p) {
 
 } // namespace
 
-QImage KeyPicture() { return MatrixPicture("K", 238, 295, "PUSH BUTTON", "KEY MATRIX", PushButton); }
+QImage KeyPicture(NameLanguage language) {
+    const PictureNames names = KeyNames(language);
+    return MatrixPicture("K", 238, 295, QString::fromUtf8(names.device), QString::fromUtf8(names.matrix), PushButton);
+}
 
-QImage LedPicture() { return MatrixPicture("L", 244, 284, "LED", "LED MATRIX", Led); }
+QImage LedPicture(NameLanguage language) {
+    const PictureNames names = LedNames(language);
+    return MatrixPicture("L", 244, 284, QString::fromUtf8(names.device), QString::fromUtf8(names.matrix), Led);
+}
 
 void DrawDiagramLines(QImage& picture, const DiagramView& view) {
     QPainter p(&picture);

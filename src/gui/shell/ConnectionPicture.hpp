@@ -4,6 +4,7 @@
 // saves the same drawings. The two coloured lines are drawn onto a loaded picture.
 #pragma once
 
+#include "core/model/Texts.hpp"
 #include "core/shell/ConnectionDiagram.hpp"
 
 #include <QImage>
@@ -16,9 +17,10 @@ inline constexpr int kDiagramHeight = 400;
 // 512 x 400 on a white ground: the matrix board with its column terminals KX1..KX8 and
 // row terminals KY1..KY8, and a push button between the two device terminals, every
 // terminal at the point the diagram's lines start or end at.
-QImage KeyPicture();
+// Its two names (the device, the matrix) are written in `language`.
+QImage KeyPicture(NameLanguage language = NameLanguage::English);
 // The same for LEDs: LX1..LX8, LY1..LY8 and an LED between the device terminals.
-QImage LedPicture();
+QImage LedPicture(NameLanguage language = NameLanguage::English);
 
 // Draws the red and the blue line of `view` into `picture`, 3 pixels wide.
 void DrawDiagramLines(QImage& picture, const DiagramView& view);

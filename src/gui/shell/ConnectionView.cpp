@@ -1,11 +1,13 @@
 #include "gui/shell/ConnectionView.hpp"
 
 #include "core/model/FileAccess.hpp"
+#include "core/shell/Help.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/shell/ConnectionPicture.hpp"
 #include "gui/frame/Controls.hpp"
 #include "qtio/Text.hpp"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -32,6 +34,10 @@ void ConnectionView::BuildControls() {
     conView_ = MakeLabel(box_, "ConView", "", kConView);
     conView_->setAlignment(Qt::AlignLeft | Qt::AlignTop); // unscaled, from the top-left corner
     conView_->setPixmap(QPixmap::fromImage(KeyPicture()));
+    // Until the first diagram is drawn the built-in picture follows the language.
+    ctx_.AfterNamesChanged.push_back([this] {
+        if (!drawn_) conView_->setPixmap(QPixmap::fromImage(KeyPicture(ctx_.Language)));
+    });
 
     struct Row {
         int top;
@@ -46,16 +52,16 @@ void ConnectionView::BuildControls() {
         void (ConnectionView::*step)(int);
     };
     const Row rows[] = {
-        {kKeyRowTop, "Label6", "Key:", "Button33", "Label8", "Key_Name", "Button34", "RadioButton9",
-         "View Key", &ConnectionView::StepKeys},
-        {kIndicatorRowTop, "Label9", "Indicator:", "Button35", "Label10", "Ind_Name", "Button36",
-         "RadioButton10", "View Indicator", &ConnectionView::StepIndicators},
+        {kKeyRowTop, "Label6", QT_TRANSLATE_NOOP("ConnectionView", "Key:"), "Button33", "Label8", QT_TRANSLATE_NOOP("ConnectionView", "Key_Name"), "Button34", "RadioButton9",
+         QT_TRANSLATE_NOOP("ConnectionView", "View Key"), &ConnectionView::StepKeys},
+        {kIndicatorRowTop, "Label9", QT_TRANSLATE_NOOP("ConnectionView", "Indicator:"), "Button35", "Label10", QT_TRANSLATE_NOOP("ConnectionView", "Ind_Name"), "Button36",
+         "RadioButton10", QT_TRANSLATE_NOOP("ConnectionView", "View Indicator"), &ConnectionView::StepIndicators},
     };
     for (const Row& row : rows) {
-        MakeLabel(box_, row.label, row.caption, QRect(8, row.top + 2, 68, 17));
+        MakeLabel(box_, row.label, QCoreApplication::translate("ConnectionView", row.caption), QRect(8, row.top + 2, 68, 17));
         QPushButton* back = MakeButton(box_, row.back, "<<", QRect(80, row.top, kArrowWidth, kArrowHeight));
         // Key and LED names are shown as typed.
-        QLabel* name = MakeLabel(box_, row.name, row.nameText, QRect(120, row.top + 2, 200, 17));
+        QLabel* name = MakeLabel(box_, row.name, QCoreApplication::translate("ConnectionView", row.nameText), QRect(120, row.top + 2, 200, 17));
         QPushButton* forward =
             MakeButton(box_, row.forward, ">>", QRect(324, row.top, kArrowWidth, kArrowHeight));
         connect(back, &QPushButton::clicked, this, [this, step = row.step] { (this->*step)(-1); });
@@ -64,7 +70,7 @@ void ConnectionView::BuildControls() {
 
         // The two views of the diagram as radio buttons; never shown, so in use the
         // arrows alone draw it.
-        MakeRadio(box_, row.radio, row.radioText, QRect(372, row.top + 2, 140, 17))->hide();
+        MakeRadio(box_, row.radio, QCoreApplication::translate("ConnectionView", row.radioText), QRect(372, row.top + 2, 140, 17))->hide();
     }
     auto* viewKey = box_->findChild<QRadioButton*>("RadioButton9");
     auto* viewIndicator = box_->findChild<QRadioButton*>("RadioButton10");
@@ -94,7 +100,7 @@ void ConnectionView::Draw(const DiagramView& view) {
     // Read like every other file, so a pipe or a device of that name cannot block the window.
     QImage picture;
     try {
-        const std::string bytes = ReadWholeFile(ctx_.ProgramFile(view.picture));
+        const std::string bytes = ReadWholeFile(ctx_.ProgramFile(LanguageFilePath(view.picture, ctx_.Language, ctx_.ProgramFolder)));
         picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     } catch (const KivError&) {
         // reported below, as a picture that does not load
@@ -103,6 +109,7 @@ void ConnectionView::Draw(const DiagramView& view) {
         ctx_.views.ShowMessage(std::string("Cannot open file ") + view.picture);
         return;
     }
+    drawn_ = true;
     picture = picture.convertToFormat(QImage::Format_RGB32);
     DrawDiagramLines(picture, view);
     conView_->setPixmap(QPixmap::fromImage(picture));

@@ -33,6 +33,7 @@ class ConnectionView final : public QObject {
     ConnectionDiagram diagram_; // both positions 0 from start-up on
     QLabel* conView_ = nullptr;
     QLabel* keyName_ = nullptr;
+    bool drawn_ = false; // a diagram has replaced the built-in picture
     QLabel* indName_ = nullptr;
 };
 

@@ -86,7 +86,7 @@ bool FieldTakes(QObject* watched, bool undo) {
 
 void BuildEditMenu(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
-    auto* menu = new QMenu(Tr("Edit"), bar);
+    auto* menu = new QMenu(Tr(QT_TRANSLATE_NOOP("EditMenu", "Edit")), bar);
     // "Edit1" is the COM box's address field.
     menu->setObjectName("EditMenu1");
     menu->menuAction()->setObjectName("EditMenu1");
@@ -159,8 +159,8 @@ void EditMenu::ShowState() {
     const EditHistory& h = ctx_.history;
     undo_->setEnabled(h.CanUndo() && !simulating);
     redo_->setEnabled(h.CanRedo() && !simulating);
-    undo_->setText(h.CanUndo() ? Tr("Undo %1").arg(StepText(h.UndoName())) : Tr("Undo"));
-    redo_->setText(h.CanRedo() ? Tr("Redo %1").arg(StepText(h.RedoName())) : Tr("Redo"));
+    undo_->setText(h.CanUndo() ? Tr(QT_TRANSLATE_NOOP("EditMenu", "Undo %1")).arg(StepText(h.UndoName())) : Tr("Undo"));
+    redo_->setText(h.CanRedo() ? Tr(QT_TRANSLATE_NOOP("EditMenu", "Redo %1")).arg(StepText(h.RedoName())) : Tr("Redo"));
     if (showChanged_) showChanged_(ctx_.saved.Differs(h.Text()));
 }
 

@@ -23,23 +23,32 @@ HelpView::HelpView(AppContext& ctx, QGroupBox* box) : QObject(box), ctx_(ctx), b
     helpText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (auto* close = box_->findChild<QPushButton*>("Help_close")) close->raise();
     ctx_.views.Add(this);
+    // A topic on view is shown again in the language just chosen.
+    ctx_.AfterNamesChanged.push_back([this] {
+        if (!topic_.empty() && !box_->isHidden()) Load(topic_);
+    });
 }
 
 HelpView::~HelpView() { ctx_.views.Remove(this); }
 
 void HelpView::ShowHelp(const std::string& topic) {
+    if (Load(topic)) ctx_.ShowBox(box_, true);
+}
+
+bool HelpView::Load(const std::string& topic) {
     std::vector<std::string> lines;
     try {
-        lines = ReadHelp(ctx_.ProgramFolder, topic);
+        lines = ReadHelp(ctx_.ProgramFolder, topic, ctx_.Language);
     } catch (const KivError& e) {
         ctx_.ReportError(e);
-        return;
+        return false;
     }
     QStringList text;
     for (const std::string& line : lines)
         text << qt::FromCp1251(line);
     helpText_->setPlainText(text.join('\n'));
-    ctx_.ShowBox(box_, true);
+    topic_ = topic;
+    return true;
 }
 
 } // namespace kiv::gui

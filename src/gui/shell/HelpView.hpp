@@ -4,6 +4,8 @@
 
 #include "core/model/Views.hpp"
 
+#include <string>
+
 #include <QObject>
 
 class QGroupBox;
@@ -23,7 +25,11 @@ class HelpView final : public QObject, public Views {
     void ShowHelp(const std::string& topic) override;
 
   private:
+    // Fills the text with the topic's file; false when it cannot be read (reported).
+    bool Load(const std::string& topic);
+
     AppContext& ctx_;
+    std::string topic_; // the topic on view
     QGroupBox* box_;
     QPlainTextEdit* helpText_ = nullptr;
 };

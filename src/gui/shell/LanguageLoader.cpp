@@ -1,22 +1,34 @@
 #include "gui/shell/LanguageLoader.hpp"
 
 #include "gui/frame/AppContext.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <filesystem>
 #include <system_error>
 
 namespace kiv::gui {
 namespace {
 
-constexpr const char* kFilter = "Language files|*.lng";
+// The shipped languages, each named in itself, as the menu lists them.
+struct Shipped {
+    const char* action;
+    const char* caption; // never translated: a reader finds their own language by it
+    const char* file;
+};
+constexpr Shipped kShipped[] = {
+    {"LanguageEnglish", "English", "english.lng"},
+    {"LanguageRussian", "Русский", "russian.lng"},
+};
 
 void SetCaption(QObject* control, const QString& text) {
     if (auto* box = qobject_cast<QGroupBox*>(control))
@@ -58,14 +70,25 @@ std::string FileSystemPath(const std::string& stored) {
 
 LanguageLoader::LanguageLoader(AppContext& ctx) : QObject(ctx.window), ctx_(ctx) {
     ctx_.LoadLanguage = [this](const std::string& path) { LoadLanguage(path); };
-    if (auto* item = ctx_.window->findChild<QAction*>("Language1"))
-        connect(item, &QAction::triggered, this, [this] { ChooseFile(); });
+    auto* menu = ctx_.window->findChild<QMenu*>("Language1");
+    if (!menu) return;
+    for (const Shipped& language : kShipped) {
+        QAction* item = menu->addAction(QString::fromUtf8(language.caption));
+        item->setObjectName(language.action);
+        const std::string file = language.file;
+        connect(item, &QAction::triggered, this,
+                [this, file] { ctx_.Guarded([&] { LoadLanguage(ctx_.ProgramFile(file)); }); });
+    }
+    QAction* other = menu->addAction(QCoreApplication::translate("LanguageLoader", "Other file..."));
+    other->setObjectName("LanguageOther");
+    connect(other, &QAction::triggered, this, [this] { ChooseFile(); });
 }
 
 LanguageLoader::~LanguageLoader() { ctx_.LoadLanguage = nullptr; }
 
 void LanguageLoader::ChooseFile() {
-    const QString path = ctx_.RunOpenDialog("Lng_Dlg", kFilter, QFile::decodeName(ctx_.ProgramFolder.c_str()));
+    const QString filter = QCoreApplication::translate("LanguageLoader", "Language files") + "|*.lng";
+    const QString path = ctx_.RunOpenDialog("Lng_Dlg", filter, QFile::decodeName(ctx_.ProgramFolder.c_str()));
     if (path.isEmpty()) return;
     // The path is kept as the file system names it: any name it can hold survives the
     // settings file, not only those Windows-1251 can spell.
@@ -74,7 +97,18 @@ void LanguageLoader::ChooseFile() {
 
 void LanguageLoader::LoadLanguage(const std::string& path) {
     ctx_.LanguageFile = FileSystemPath(path);
-    Apply(ReadLanguageFile(ctx_.LanguageFile));
+    const LanguageTexts texts = ReadLanguageFile(ctx_.LanguageFile); // a failure changes nothing
+    SwitchLanguage(LanguageOfFile(ctx_.LanguageFile));
+    Apply(texts);
+}
+
+void LanguageLoader::SwitchLanguage(NameLanguage language) {
+    ctx_.Language = language;
+    // The texts beyond the language file's lines come from the translation; the file's
+    // own lines are set over them afterwards.
+    SetWindowLanguage(ctx_.window, language);
+    ctx_.SetNames(language);
+    ctx_.views.SetCaption(ctx_.project.ProjectName);
 }
 
 void LanguageLoader::Apply(const LanguageTexts& texts) {

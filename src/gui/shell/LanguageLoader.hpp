@@ -1,5 +1,7 @@
-// Language files in the window: Options > Program Settings > Language picks one with the
-// Lng_Dlg dialog, and the start-up applies the remembered one through ctx.LoadLanguage.
+// Language files in the window: Options > Program Settings > Language lists the shipped
+// languages by their own names and "Other file..." for the Lng_Dlg dialog, and the
+// start-up applies the remembered one through ctx.LoadLanguage. A language file also
+// chooses the language of every other text (LanguageOfFile): russian.lng gives Russian.
 #pragma once
 
 #include "core/shell/Language.hpp"
@@ -28,6 +30,8 @@ class LanguageLoader final : public QObject {
 
   private:
     void ChooseFile();
+    // The window's texts, help, pictures and new names in `language`.
+    void SwitchLanguage(NameLanguage language);
 
     AppContext& ctx_;
 };

@@ -49,7 +49,7 @@ LogView::LogView(QWidget* client, MessageLog& log) : QObject(client), log_(log),
     scroll_->setPageStep(0);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) { log_.SetScrollPosition(value); });
 
-    clear_ = MakeButton(client, "logclear", "Clear LOG", QRect(8, 448, 65, 25));
+    clear_ = MakeButton(client, "logclear", QCoreApplication::translate("LogView", "Clear LOG"), QRect(8, 448, 65, 25));
     connect(clear_, &QPushButton::clicked, this, [this] { log_.ClearLog(); });
 
     hint_ = MakeLabel(client, "HintLabel", QString(), QRect(80, 448, 713, 17)); // hints carry feedback names

@@ -1,5 +1,6 @@
 #include "gui/shell/MainMenu.hpp"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -22,7 +23,7 @@
 namespace kiv::gui {
 namespace {
 
-enum class Kind { Item, Separator, Disabled, Submenu, SubItem };
+enum class Kind { Item, Separator, Disabled, Submenu, SubItem, SubSubmenu };
 
 struct MenuEntry {
     const char* name;
@@ -37,42 +38,43 @@ struct MenuSpec {
     std::initializer_list<MenuEntry> entries;
 };
 
-// A SubItem belongs to the Submenu entry above it.
+// A SubItem belongs to the Submenu entry above it; a SubSubmenu is a menu inside it, which
+// its owner fills (Language: the language chooser).
 const std::array<MenuSpec, 4>& Menus() {
     static const std::array<MenuSpec, 4> menus{{
-        {"File1", "File",
-         {{"NewProject1", "New"},
+        {"File1", QT_TRANSLATE_NOOP("Menu", "File"),
+         {{"NewProject1", QT_TRANSLATE_NOOP("Menu", "New")},
           {"N1", "-", Kind::Separator},
-          {"Open1", "Open"},
-          {"Save1", "Save"},
-          {"SaveAs1", "Save As"},
+          {"Open1", QT_TRANSLATE_NOOP("Menu", "Open")},
+          {"Save1", QT_TRANSLATE_NOOP("Menu", "Save")},
+          {"SaveAs1", QT_TRANSLATE_NOOP("Menu", "Save As")},
           {"N2", "-", Kind::Separator},
-          {"Exit1", "Exit"}}},
-        {"Objects1", "Objects",
-         {{"DCCDevicesList1", "DCC Devices List", Kind::Item, true},
-          {"FeedBackList1", "FeedBack List", Kind::Item, true},
-          {"KeyList1", "Key List", Kind::Item, true},
-          {"Indication1", "Indication", Kind::Item, true},
-          {"Functions1", "Functions", Kind::Item, true}}},
-        {"Project1", "Project",
-         {{"Name1", "Name"},
+          {"Exit1", QT_TRANSLATE_NOOP("Menu", "Exit")}}},
+        {"Objects1", QT_TRANSLATE_NOOP("Menu", "Objects"),
+         {{"DCCDevicesList1", QT_TRANSLATE_NOOP("Menu", "DCC Devices List"), Kind::Item, true},
+          {"FeedBackList1", QT_TRANSLATE_NOOP("Menu", "FeedBack List"), Kind::Item, true},
+          {"KeyList1", QT_TRANSLATE_NOOP("Menu", "Key List"), Kind::Item, true},
+          {"Indication1", QT_TRANSLATE_NOOP("Menu", "Indication"), Kind::Item, true},
+          {"Functions1", QT_TRANSLATE_NOOP("Menu", "Functions"), Kind::Item, true}}},
+        {"Project1", QT_TRANSLATE_NOOP("Menu", "Project"),
+         {{"Name1", QT_TRANSLATE_NOOP("Menu", "Name")},
           {"N5", "-", Kind::Separator},
-          {"Compile1", "Compile", Kind::Item, true},
+          {"Compile1", QT_TRANSLATE_NOOP("Menu", "Compile"), Kind::Item, true},
           {"N3", "-", Kind::Separator},
-          {"Upload1", "Upload->", Kind::Item, true},
-          {"Download1", "Download<-", Kind::Disabled, true},
-          {"ViewRAM1", "View RAM"},
-          {"Simulation1", "Simulation", Kind::Disabled},
+          {"Upload1", QT_TRANSLATE_NOOP("Menu", "Upload->"), Kind::Item, true},
+          {"Download1", QT_TRANSLATE_NOOP("Menu", "Download<-"), Kind::Disabled, true},
+          {"ViewRAM1", QT_TRANSLATE_NOOP("Menu", "View RAM")},
+          {"Simulation1", QT_TRANSLATE_NOOP("Menu", "Simulation"), Kind::Disabled},
           {"N4", "-", Kind::Separator},
-          {"KeysIndicationConnection1", "Keys/Indication Connection Diagramm"},
-          {"PanelView1", "Front Panel Editor"}}},
-        {"Options1", "Options",
-         {{"ProgramSettings1", "Program Settings", Kind::Submenu},
-          {"Language1", "Language", Kind::SubItem},
-          {"CommunicationSettings1", "Communication Settings", Kind::Item, true},
-          {"Aspects1", "Aspects"},
+          {"KeysIndicationConnection1", QT_TRANSLATE_NOOP("Menu", "Keys/Indication Connection Diagramm")},
+          {"PanelView1", QT_TRANSLATE_NOOP("Menu", "Front Panel Editor")}}},
+        {"Options1", QT_TRANSLATE_NOOP("Menu", "Options"),
+         {{"ProgramSettings1", QT_TRANSLATE_NOOP("Menu", "Program Settings"), Kind::Submenu},
+          {"Language1", QT_TRANSLATE_NOOP("Menu", "Language"), Kind::SubSubmenu},
+          {"CommunicationSettings1", QT_TRANSLATE_NOOP("Menu", "Communication Settings"), Kind::Item, true},
+          {"Aspects1", QT_TRANSLATE_NOOP("Menu", "Aspects")},
           // Enabled by the link boxes while the simulated controller is the open port.
-          {"VirtualController1", "Virtual Controller", Kind::Disabled}}},
+          {"VirtualController1", QT_TRANSLATE_NOOP("Menu", "Virtual Controller"), Kind::Disabled}}},
     }};
     return menus;
 }
@@ -183,7 +185,8 @@ void OpenFirstMenu(QMenuBar* bar) {
 }
 
 QMenu* AddMenu(QMenuBar* bar, QMenu* into, const char* name, const char* caption) {
-    QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
+    const QString text = QCoreApplication::translate("Menu", caption);
+    QMenu* menu = into ? into->addMenu(text) : bar->addMenu(text);
     menu->setObjectName(name);
     // The language file reaches a menu by its form name as an action, as for items.
     menu->menuAction()->setObjectName(name);
@@ -203,15 +206,19 @@ void BuildMainMenu(QMainWindow* window) {
                 submenu = AddMenu(bar, menu, e.name, e.caption);
                 continue;
             }
+            if (e.kind == Kind::SubSubmenu) {
+                AddMenu(bar, submenu, e.name, e.caption);
+                continue;
+            }
             QMenu* target = (e.kind == Kind::SubItem) ? submenu : menu;
-            QAction* action = (e.kind == Kind::Separator) ? target->addSeparator() : target->addAction(e.caption);
+            QAction* action = (e.kind == Kind::Separator) ? target->addSeparator() : target->addAction(QCoreApplication::translate("Menu", e.caption));
             action->setObjectName(e.name);
             if (e.kind == Kind::Disabled) action->setEnabled(false);
             if (e.picture) action->setIcon(MenuIcon(e.name));
         }
     }
     // "Help" stands on the menu bar itself and acts when clicked.
-    auto* help = new HelpItem("Help", bar);
+    auto* help = new HelpItem(QCoreApplication::translate("Menu", "Help"), bar);
     help->setObjectName("Help");
     bar->addAction(help);
     for (const Shortcut& shortcut : kShortcuts) {

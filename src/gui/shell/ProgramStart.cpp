@@ -36,22 +36,33 @@ QString SharedFolder() {
 
 std::vector<std::string> EnterWorkingFolder() {
     std::vector<std::string> redLines;
-    const std::string folder = WorkingFolder();
-    if (folder.empty()) return redLines; // no home: the folder the program was started in
+    const auto note = [&redLines](const QString& text) {
+        Warn(text);
+        redLines.push_back(qt::ToCp1251(text));
+    };
+    if (WorkingFolder().empty()) return redLines; // no home: the folder the program was started in
     const QString shared = SharedFolder();
-    try {
-        if (shared.isEmpty()) {
-            QDir().mkpath(QFile::decodeName(folder.c_str()));
-        } else {
-            const SharedInstall done = InstallSharedFiles(QFile::encodeName(shared).toStdString(), folder);
-            for (const std::string& refused : done.refusedFolders)
-                redLines.push_back(RefusedFolderText(Cp1251(refused)));
+    bool failed = false;
+    for (const std::string& choice : WorkingFolderChoices()) {
+        const QString folder = QFile::decodeName(choice.c_str());
+        try {
+            if (shared.isEmpty()) {
+                QDir().mkpath(folder);
+            } else {
+                const SharedInstall done = InstallSharedFiles(QFile::encodeName(shared).toStdString(), choice);
+                for (const std::string& refused : done.refusedFolders)
+                    redLines.push_back(RefusedFolderText(Cp1251(refused)));
+            }
+        } catch (const KivError& e) {
+            Warn(qt::FromCp1251(e.text()));
         }
-    } catch (const KivError& e) {
-        Warn(qt::FromCp1251(e.text()));
+        if (QFileInfo(folder).isDir() && QDir::setCurrent(folder)) {
+            if (failed) note("Working in " + folder + " instead");
+            return redLines;
+        }
+        note("Cannot work in " + folder);
+        failed = true;
     }
-    if (!QDir::setCurrent(QFile::decodeName(folder.c_str())))
-        Warn("cannot work in " + QFile::decodeName(folder.c_str()));
     return redLines;
 }
 

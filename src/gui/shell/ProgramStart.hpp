@@ -18,9 +18,12 @@ class TForm1;
 QString SharedFolder();
 
 // Creates the working folder, installs the shared files into it (a file the user has
-// changed is kept) and makes it the current folder. A failure is written to standard
-// error and the program goes on in whatever folder it could reach. Returns the red log
-// lines for the window to show once it stands (a shared-files folder that is a link).
+// changed is kept) and makes it the current folder. A folder that cannot be made or
+// entered (KIV_HOME naming a file, a link loop) gives way to the next of
+// WorkingFolderChoices; each such failure is also written to standard error, the only
+// place before the window exists. Returns the red log lines for the window to show
+// once it stands: a shared-files folder that is a link, what folder failed and where
+// the program works instead.
 std::vector<std::string> EnterWorkingFolder();
 
 // Logs the lines EnterWorkingFolder returned, in red.

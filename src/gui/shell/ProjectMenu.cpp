@@ -1,5 +1,6 @@
 #include "gui/shell/ProjectMenu.hpp"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ ProjectMenu::ProjectMenu(AppContext& ctx) : QObject(ctx.Box("NameBox")), ctx_(ct
     NameBox->installEventFilter(this);
     OnEnter(Project_name, this, [this] { Name_OKClick(); });
 
-    QPushButton* ok = MakeButton(NameBox, "Name_OK", "OK", QRect(72, 40, 73, 21));
+    QPushButton* ok = MakeButton(NameBox, "Name_OK", QCoreApplication::translate("ProjectMenu", "OK"), QRect(72, 40, 73, 21));
     connect(ok, &QPushButton::clicked, this, &ProjectMenu::Name_OKClick);
 
     const struct {
@@ -101,7 +102,7 @@ void ProjectMenu::Open1Click() {
     // Asked before the dialog, which moves the working folder that Yes saves into.
     if (!ctx_.MayDiscardProject()) return;
     const QString before = QDir::currentPath();
-    const QString path = ctx_.RunOpenDialog("OpenProject", "KIV Configurator Project|*.kiv");
+    const QString path = ctx_.RunOpenDialog("OpenProject", QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv");
     if (path.isEmpty()) return;
     // The folder moves with the project, once it has been opened.
     QDir::setCurrent(before);
@@ -143,7 +144,7 @@ void ProjectMenu::Save1Click() {
 void ProjectMenu::SaveAs1Click() {
     const QString proposed = qt::FromCp1251(ProjectFileName(ctx_.project.ProjectName, ".kiv"));
     const QString before = QDir::currentPath();
-    const QString chosen = ctx_.RunSaveDialog("SaveProject", "KIV Configurator Project|*.kiv", proposed);
+    const QString chosen = ctx_.RunSaveDialog("SaveProject", QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv", proposed);
     if (chosen.isEmpty()) return;
     // Project files are named by their project: the file's name becomes the project's.
     const QFileInfo file(chosen);

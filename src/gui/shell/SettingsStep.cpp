@@ -32,7 +32,7 @@ void ApplySettingsStep(AppContext& ctx) {
 
 void ShutdownStep(AppContext& ctx) {
     if (ctx.ClosePort) ctx.Guarded(ctx.ClosePort);
-    ctx.Guarded([&ctx] { WriteSettings({ctx.PortName, ctx.LanguageFile}, ctx.ProgramFile(kSettingsFile)); });
+    ctx.Guarded([&ctx] { WriteSettings({ctx.PortName, ctx.LanguageFile}, ctx.log, ctx.ProgramFile(kSettingsFile)); });
 }
 
 } // namespace kiv::gui

@@ -22,6 +22,7 @@
 #include "gui/frame/BoxDocking.hpp"
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxTable.hpp"
+#include "gui/frame/Translation.hpp"
 #include "gui/frame/FramedBox.hpp"
 #include "gui/shell/DesignedFont.hpp"
 #include "gui/shell/EditMenu.hpp"
@@ -83,6 +84,11 @@ TForm1::TForm1(MessageLog::TimeSource clock, std::unique_ptr<LinkClock> linkCloc
     ctx_->saveDialog = [this](const char* name, const QString& filter, const QString& proposed) {
         return RunFileSaveDialog(this, name, filter, proposed);
     };
+    // Every window starts in English, the language of the texts in the code, and names
+    // new objects so until a language file says otherwise.
+    SetWindowLanguage(nullptr, NameLanguage::English);
+    ctx_->project.Names = NameLanguage::English;
+    ctx_->project.DefineSystemTimers();
     setAcceptDrops(true);
     setFont(DesignedFont());
     setWindowIcon(WindowIcon());
@@ -133,6 +139,10 @@ void TForm1::StartUp() {
     for (const BoxSpec& spec : BoxTable()) FinishBox(c.Box(spec.name));
     c.views.RefreshFunctionLists();
     ApplySettingsStep(c);
+    // The project of the start is a new one: its timers are named in the language the
+    // settings chose.
+    c.project.DefineSystemTimers();
+    c.views.RefreshFunctionLists();
     remembered_ = ReadWindowState(c.ProgramFile(kWindowFile));
     c.RecentProjects = remembered_.recent;
     log_->SetRowsHeight(remembered_.logHeight);

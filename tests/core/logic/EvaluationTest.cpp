@@ -109,6 +109,21 @@ TEST(EvaluateAll, LinkedLedTilesShowTheirFunction) {
     EXPECT_EQ(p.PanelGrid[4][5], 18);
 }
 
+// A type read from a file may be any number: only the LED tiles 1..8 have a lit picture,
+// and no other type is added to (2147483647 + 15 would overflow).
+TEST(EvaluateAll, ALitLedOfAnotherTypeKeepsItsCell) {
+    for (const int type : {0, 9, 2147483647, -2147483647 - 1, -15}) {
+        SCOPED_TRACE(type);
+        Project p;
+        Simulation sim;
+        p.PanelLeds[0] = pl{true, 3, 4, 2, "", type};
+        p.PanelGrid[3][4] = type;
+        SetFunction(p, kLedFuncBase + 2, {{128, kKeyRefBase}}); // lit
+        EvaluateAll(p, sim);
+        EXPECT_EQ(p.PanelGrid[3][4], type);
+    }
+}
+
 TEST(SimulationTick, TimersKeepTheirRhythm) {
     Project p;
     Simulation sim;

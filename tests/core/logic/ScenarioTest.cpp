@@ -71,6 +71,19 @@ TEST(Scenario, NamesRunToTheLastWordAndTheLowestSlotWins) {
     }
 }
 
+// CR, LF and CR LF end a line alike: read by LF alone, a file with CR line ends whose
+// first line is a comment was all comment and passed with nothing checked.
+TEST(Scenario, EveryLineEndCountsOnce) {
+    const Project p = Sample();
+    const std::string lines[] = {"# a comment", "press Route on east", "tick", "expect Track 2 free off", "tick"};
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF");
+        std::string text;
+        for (const std::string& line : lines) text += line + end;
+        EXPECT_EQ(RunText(p, text, false), std::vector<std::string>{"s:4: expected Track 2 free off, got on"});
+    }
+}
+
 TEST(Scenario, PrintShowsEveryLedAndDeviceOutput) {
     const Project p = Sample();
     const std::vector<std::string> out = RunText(p, "press Отмена\ntick\nprint\n", true);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -22,6 +23,7 @@
 #include <sddl.h>
 #else
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -388,6 +390,60 @@ TEST(ReadWholeFile, RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize) {
     }
 #ifdef _WIN32
     ::CloseHandle(server);
+#endif
+}
+
+#ifndef _WIN32
+// A name is looked at before it is opened: opening a serial device, even to read it,
+// raises DTR and resets the board on the line. The system reports every open of a
+// watched file, so a look that opens nothing leaves no report. (POSIX only: Windows has
+// no such report; there a device's name ("COM1", "\\.\pipe\...") is refused by the name
+// alone, the rows of RefusesAtOnceWhatIsNotARegularFileOfAProjectsSize and RefusesADevice.)
+TEST(ReadWholeFile, NeverOpensWhatItRefuses) {
+    TempDir dir;
+    const std::string fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, dir / "link.kiv");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+    for (const std::string& name : {fifo, dir / "link.kiv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(ReadWholeFile(name), FileRefused);
+        alignas(inotify_event) char events[256];
+        EXPECT_LT(::read(watch, events, sizeof events), 0) << "opened";
+    }
+    ::close(watch);
+}
+#endif
+
+// What killed saves left (".kiv" and six letters or digits, not written to for longer
+// than kStaleTemporaryAge) goes at the next write into the folder; a save still writing,
+// a link and other names stay.
+TEST(WriteFileAtomically, RemovesTheStaleTemporaryFilesOfItsFolder) {
+    TempDir dir;
+    const auto old = fs::file_time_type::clock::now() - kStaleTemporaryAge - std::chrono::minutes(1);
+#ifdef _WIN32
+    // Names fold there: ".kivAB12CD" would be ".kivab12cd" itself.
+    const std::vector<std::string> kept{".kivfresh1", ".kivab12c", "x.kivab12cd"};
+#else
+    const std::vector<std::string> kept{".kivfresh1", ".kivAB12CD", ".kivab12c", "x.kivab12cd"};
+#endif
+    std::vector<std::string> names{".kivab12cd", ".kivzzzzzz"};
+    names.insert(names.end(), kept.begin(), kept.end());
+    for (const std::string& name : names) {
+        WriteFileAtomically(dir / name, "partial");
+        if (name != ".kivfresh1") fs::last_write_time(dir / name, old);
+    }
+#ifndef _WIN32
+    fs::create_symlink("x.kivab12cd", dir / ".kivlink01"); // a test run on Windows may make no link
+#endif
+    WriteFileAtomically(dir / "elsewhere", "");
+    EXPECT_FALSE(fs::exists(dir / ".kivab12cd")); // nothing but the folder was looked at so far
+    EXPECT_FALSE(fs::exists(dir / ".kivzzzzzz"));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_symlink(dir / ".kivlink01"));
 #endif
 }
 

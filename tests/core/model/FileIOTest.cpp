@@ -439,6 +439,15 @@ TEST(LoadProjectText, InvalidNumbersEndTheLoadWithTheConversionError) {
         EXPECT_EQ(loader.RedLine(), "");
         EXPECT_EQ(loader.views.calls, test::FirstRefreshes(c.refreshes));
         EXPECT_EQ(loader.p.ProjectName, "Sample");
+        // The record the error stopped in is stored whole or not at all: what was read
+        // is what its saved text reads back as, modules and panel grid included.
+        if (std::string(c.start) == "[FEEDBACK]") EXPECT_FALSE(loader.p.FeedBacks[3].used);
+        if (std::string(c.start) == "[P_LED]") EXPECT_FALSE(loader.p.PanelLeds[7].used);
+        Loader again;
+        ASSERT_TRUE(again.Load(ProjectText(loader.p)));
+        EXPECT_EQ(ProjectText(again.p), ProjectText(loader.p));
+        EXPECT_EQ(again.p.FeedbackModules, loader.p.FeedbackModules);
+        EXPECT_EQ(again.p.PanelGrid, loader.p.PanelGrid);
     }
 }
 

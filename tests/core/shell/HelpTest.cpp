@@ -55,6 +55,14 @@ TEST_F(HelpFolder, ReadsEveryLineWhateverTheEnding) {
     EXPECT_TRUE(ReadHelp(folder_, "Ram").empty());
 }
 
+// A lone CR ends a line as LF does: read as a language file is, a file with old Mac
+// line ends showed its first line only and dropped the rest without a word.
+TEST(HelpLines, EveryLineEndCountsAndNothingIsDropped) {
+    EXPECT_EQ(HelpLines("a\rb\r\rc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(HelpLines("a\r\nb\n\rc\r"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(HelpLines(std::string("x\0y\x1Az\n", 6)), (std::vector<std::string>{std::string("x\0y\x1Az", 5)}));
+}
+
 TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     Write("connections.txt", "lower case");
 #ifdef _WIN32
@@ -70,6 +78,23 @@ TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     } catch (const KivError& e) {
         EXPECT_EQ(e.text(), "File not found");
     }
+}
+
+// Russian help lies in help/ru beside the English; a topic it lacks is shown in English.
+TEST_F(HelpFolder, RussianHelpFallsBackToEnglishWhereItHasNoTopic) {
+    fs::create_directories(dir_ / "help" / "ru");
+    Write("COM.txt", "Port box\n");
+    Write("Key.txt", "Key box\n");
+    Write("ru/COM.txt", "Russian port box\n");
+    EXPECT_EQ(ReadHelp(folder_, "COM", NameLanguage::Russian), (std::vector<std::string>{"Russian port box"}));
+    EXPECT_EQ(ReadHelp(folder_, "Key", NameLanguage::Russian), (std::vector<std::string>{"Key box"}));
+    EXPECT_EQ(ReadHelp(folder_, "COM", NameLanguage::English), (std::vector<std::string>{"Port box"}));
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::Russian, folder_), "Condiag1.bmp");
+    std::ofstream(dir_ / "Condiag1.bmp") << "x";
+    fs::create_directories(dir_ / "ru");
+    std::ofstream(dir_ / "ru" / "Condiag1.bmp") << "x";
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::Russian, folder_), "ru/Condiag1.bmp");
+    EXPECT_EQ(LanguageFilePath("Condiag1.bmp", NameLanguage::English, folder_), "Condiag1.bmp");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/shell/Language.hpp"
+#include "core/model/FileAccess.hpp"
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/KivError.hpp"
@@ -93,6 +94,35 @@ TEST(Language, Cp1251BytesPassUnchanged) {
     EXPECT_EQ(CaptionOf(t, "AspectTableBox"), line);
 }
 
+// A file that cannot give every caption is refused whole, naming it: a CR-only file is
+// one line, a cut one has too few.
+TEST(Language, AFileOfFewerThan102LinesIsRefused) {
+    const auto path = std::filesystem::temp_directory_path() / "kiv_language_short.lng";
+    const struct {
+        std::string bytes;
+        std::size_t lines;
+    } cases[] = {
+        {NumberedLines(101, "\r\n"), 101},
+        {NumberedLines(102, "\r"), 1},
+        {"", 0},
+        {NumberedLines(101, "\n") + "L102", 102},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        { std::ofstream(path, std::ios::binary) << c.bytes; }
+        try {
+            const LanguageTexts t = ReadLanguageFile(path.string());
+            EXPECT_EQ(c.lines, 102u);
+            EXPECT_EQ(t.captions.back().text, "L102");
+        } catch (const FileRefused& e) {
+            EXPECT_NE(c.lines, 102u);
+            EXPECT_EQ(e.text(), "Language file " + path.string() + " not applied: it has " + std::to_string(c.lines) +
+                                    " of its 102 lines");
+        }
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(Language, ReadingAFile) {
     const auto path = std::filesystem::temp_directory_path() / "kiv_language_test.lng";
     { std::ofstream(path, std::ios::binary) << NumberedLines(102, "\r\n"); }
@@ -145,6 +175,20 @@ TEST(TextLines, SplitsAtLineFeeds) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << c.bytes;
+}
+
+// A language file chooses the language of the texts it has no line for by its name.
+TEST(LanguageOfFile, RussianLngGivesRussianAnyOtherEnglish) {
+    const std::pair<const char*, NameLanguage> cases[] = {
+        {"/home/u/KIV/russian.lng", NameLanguage::Russian},
+        {"Russian.LNG", NameLanguage::Russian},
+        {"C:\\KIV\\russian.lng", NameLanguage::Russian},
+        {"/home/u/KIV/english.lng", NameLanguage::English},
+        {"/home/u/my-russian.lng", NameLanguage::English},
+        {"/home/u/russian.lng.bak", NameLanguage::English},
+        {"", NameLanguage::English},
+    };
+    for (const auto& [path, language] : cases) EXPECT_EQ(LanguageOfFile(path), language) << path;
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "core/shell/ProgramFolder.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 
-#ifdef _WIN32
 #include "core/model/FileSystemPath.hpp"
-#endif
 
 namespace kiv {
 namespace {
@@ -90,9 +89,27 @@ TEST(ProgramFolder, WorkingFolderComesFromTheEnvironmentAsUtf8) {
         SetEnv("KIV_HOME", c.kivHome);
         SetEnv(kHome, c.home);
         EXPECT_EQ(WorkingFolder(), c.folder);
+        if (!c.folder.empty()) EXPECT_EQ(WorkingFolderChoices().front(), c.folder);
     }
     SetEnv("KIV_HOME", savedKivHome);
     SetEnv(kHome, savedHome);
+}
+
+// KIV_HOME first, then ~/KIV, then the one fallback everywhere: KIV in the temporary
+// folder, so there is always a folder of the program's own to try.
+TEST(ProgramFolder, WorkingFolderChoicesEndInOneFallback) {
+    const std::string temp = InFolder(BytesOf(std::filesystem::temp_directory_path()), "KIV");
+#ifdef _WIN32
+    EXPECT_EQ(WorkingFolderChoices("D:\\x", "C:\\Users\\u"), (std::vector<std::string>{"D:\\x", "C:\\Users\\u\\KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("C:\\Users\\u\\KIV", "C:\\Users\\u"), (std::vector<std::string>{"C:\\Users\\u\\KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices(nullptr, "C:\\Users\\u"), (std::vector<std::string>{"C:\\Users\\u\\KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("D:\\x", nullptr), (std::vector<std::string>{"D:\\x", temp}));
+#else
+    EXPECT_EQ(WorkingFolderChoices("/data/x", "/home/u"), (std::vector<std::string>{"/data/x", "/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("/home/u/KIV", "/home/u"), (std::vector<std::string>{"/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices(nullptr, "/home/u"), (std::vector<std::string>{"/home/u/KIV", temp}));
+    EXPECT_EQ(WorkingFolderChoices("/data/x", nullptr), (std::vector<std::string>{"/data/x", temp}));
+#endif
 }
 
 } // namespace

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kiv {
 namespace {
 
 TEST(Settings, ReadsPortAndLanguageFromLinesTwoAndThree) {
-    const std::string parseError = "Parameter Parsing Error!";
+    // The reader's error text for a short line is never a value: it would be written
+    // back at exit and name a port and a language file at every start.
+    const std::string parseError;
     const struct {
         const char* what;
         std::string bytes;
@@ -48,13 +52,44 @@ TEST(Settings, MissingFileIsFileNotFound) {
 TEST(Settings, WritesFourCrLfLinesThatReadBack) {
     test::TempDir dir;
     const std::string path = dir / "settings.cfg";
+    MessageLog log([] { return std::string(); });
     WriteFileAtomically(path, "old");
-    WriteSettings({"Parameter Parsing Error!", ""}, path);
+    WriteSettings({"Parameter Parsing Error!", ""}, log, path);
     EXPECT_EQ(ReadWholeFile(path), "[SETTINGS]\r\nCOM=Parameter Parsing Error!\r\nLANG=\r\n[END]\r\n");
-    WriteSettings({"/dev/ttyS0", "ru.lng"}, path);
+    WriteSettings({"/dev/ttyS0", "ru.lng"}, log, path);
     const SettingsValues v = ReadSettings(path);
     EXPECT_EQ(v.PortName, "/dev/ttyS0");
     EXPECT_EQ(v.LanguageFile, "ru.lng");
+}
+
+// Every port name and path the file can hold reads back as written; one it cannot hold
+// (CR and LF end a line, 0x1A the file: all legal in a file name here) is written empty
+// with an olive line, never cut into a different name.
+TEST(Settings, ValuesRoundTripOrAreRefusedInOlive) {
+    const struct {
+        SettingsValues written, read;
+        std::vector<std::string> olive;
+    } cases[] = {
+        {{"/dev/ttyUSB0", "/home/u/\xD0\xAF \xFF=x.lng"}, {"/dev/ttyUSB0", "/home/u/\xD0\xAF \xFF=x.lng"}, {}},
+        {{" COM3 ", std::string("a\0b.lng", 7)}, {" COM3 ", std::string("a\0b.lng", 7)}, {}},
+        {{"Parameter Parsing Error!", "="}, {"Parameter Parsing Error!", "="}, {}},
+        {{"COM\r3", "ru.lng"}, {"", "ru.lng"}, {"Port name not kept in settings.cfg: it holds CR, LF or 0x1A"}},
+        {{"COM3", "a\nb.lng"}, {"COM3", ""}, {"Language file not kept in settings.cfg: it holds CR, LF or 0x1A"}},
+        {{"\x1A", "x\r\n"},
+         {"", ""},
+         {"Port name not kept in settings.cfg: it holds CR, LF or 0x1A",
+          "Language file not kept in settings.cfg: it holds CR, LF or 0x1A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.PortName + "|" + c.written.LanguageFile);
+        std::vector<std::string> olive;
+        MessageLog log([] { return std::string(); });
+        log.OnLine([&](const std::string& text, LogColour colour) {
+            if (colour == LogColour::Olive) olive.push_back(text);
+        });
+        EXPECT_EQ(ParseSettings(SettingsText(c.written, log)), c.read);
+        EXPECT_EQ(olive, c.olive);
+    }
 }
 
 TEST(Settings, FailedWriteThrowsAndKeepsTheOldFile) {
@@ -62,9 +97,10 @@ TEST(Settings, FailedWriteThrowsAndKeepsTheOldFile) {
     const std::string path = dir / "settings.cfg";
     WriteFileAtomically(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    EXPECT_THROW(WriteSettings({"COM1", ""}, path), KivError);
+    MessageLog log([] { return std::string(); });
+    EXPECT_THROW(WriteSettings({"COM1", ""}, log, path), KivError);
     EXPECT_EQ(ReadWholeFile(path), "old");
-    EXPECT_THROW(WriteSettings({"COM1", ""}, dir / "no/settings.cfg"), KivError);
+    EXPECT_THROW(WriteSettings({"COM1", ""}, log, dir / "no/settings.cfg"), KivError);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ struct PanelWithLed {
     QLabel* title = f.find<QLabel>("ExplainTitle");
 
     PanelWithLed() {
+        f.nameInRussian();
         f.window().show();
         if (!QTest::qWaitForWindowExposed(&f.window())) qWarning("window not exposed");
         kiv::Project& p = f.ctx().project;

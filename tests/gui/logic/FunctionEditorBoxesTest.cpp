@@ -118,6 +118,7 @@ class FunctionEditorBoxesTest : public QObject {
 private slots:
     void rowsAreCreatedWithTheirPlacesAndStartTexts() {
         WindowFixture f;
+        f.nameInRussian();
         for (int r = 0; r < 12; ++r) {
             QCOMPARE(OperatorButton(f, r)->geometry(), QRect(32, 40 + 21 * r, 64, 20));
             QCOMPARE(OperandLabel(f, r)->geometry(), QRect(120, 40 + 21 * r, 128, 20));
@@ -139,6 +140,7 @@ private slots:
 
     void aFunctionIsBuiltStoredAndReopenedUnchanged() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -195,6 +197,7 @@ private slots:
 
     void okTakesTheLastClickedEntryWhicheverListIsOnView() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -222,6 +225,7 @@ private slots:
     void tabReachesARowsLinkAndEnterOrSpaceOpensTheChooser() {
         QFETCH(int, key);
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         f.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window()));
@@ -243,6 +247,7 @@ private slots:
 
     void theArrowKeysAndEnterTakeTheHighlightedLineAndNoneTakesNothing() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         f.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window()));
@@ -275,6 +280,7 @@ private slots:
 
     void clearEmptiesTheFunctionAndClosesTheBox() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -290,6 +296,7 @@ private slots:
 
     void aReopenedFunctionIsStoredUnchangedAndKeepsItsOperators() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -313,6 +320,7 @@ private slots:
 
     void noRowIsOfferedPastRowSeven() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -339,6 +347,7 @@ private slots:
 
     void clearEmptiesTheEditedOutputNotAnotherOfTheSameTitle() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         AddObjects(f);
@@ -353,6 +362,7 @@ private slots:
 
     void functionInfoShowsATimerAndClosesOnAClick() {
         WindowFixture f;
+        f.nameInRussian();
         f.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
         f.trigger("Functions1");

@@ -42,6 +42,7 @@ class DecoderIndicatorBoxesTest : public QObject {
 private slots:
     void signalIsNamedAfterItsTypeStoredAndDeletedWithItsFunctions() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* list = f.find<QListWidget>("ListBox1");
         auto* signalBox = f.find<QGroupBox>("SignalBox");
@@ -83,6 +84,7 @@ private slots:
 
     void turnoutOutputsAreRenamedInPlace() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* tsBox = f.find<QGroupBox>("TSBox");
         auto* grid = f.find<QTableWidget>("TsGrid");
@@ -124,6 +126,7 @@ private slots:
 
     void lastDeviceSlotCannotReachTheTimers() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         for (int d = 0; d < 31; ++d) f.ctx().project.Turnouts[d].used = true;
         f.trigger("DCCDevicesList1");
@@ -141,6 +144,7 @@ private slots:
 
     void groupOfThreeIsCreatedEditedAndDeleted() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* list = f.find<QListWidget>("Ind_list");
         auto* box = f.find<QGroupBox>("IndicatorBox");

@@ -57,6 +57,7 @@ class NamesAndChoicesTest : public QObject {
 private slots:
     void pastedLineBreaksNeverBreakTheFile() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         f.trigger("FeedBackList1");
         f.click("Button37");
@@ -79,6 +80,7 @@ private slots:
 
     void aNameThatLosesCharactersSaysSoOnce() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         f.trigger("KeyList1");
         f.click("Button13");
@@ -91,6 +93,7 @@ private slots:
 
     void theTypeChoosersCompleteNothing() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
         NewDeviceByAssistant(f, "choosesignal");
@@ -111,6 +114,7 @@ private slots:
 
     void theCheckedRadioButtonIsTheChoice() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
         NewDeviceByAssistant(f, "choosesignal");
@@ -137,6 +141,7 @@ private slots:
 
     void valuesSetByAnAssistantAreStoredLikeTypedOnes() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         const kiv::Project& p = f.ctx().project;
 

@@ -19,6 +19,7 @@ class ObjectBoxesTest : public QObject {
 private slots:
     void feedbackIsCreatedEditedAndDeleted() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("FBBox");
         auto* list = f.find<QListWidget>("ListBox2");
@@ -66,6 +67,7 @@ private slots:
 
     void keyIsCreatedEditedAndDeleted() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("KeyBox");
         auto* list = f.find<QListWidget>("ListBox3");
@@ -106,6 +108,7 @@ private slots:
 
     void aspectsAreEditedInPlace() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* grid = f.find<QTableWidget>("Asp_Table");
         auto* edit = f.find<QLineEdit>("asp_Name_edit");
@@ -154,6 +157,7 @@ private slots:
     // refused, naming it, and the box stays open.
     void feedbackNewOffersAFreeInputAndOkRefusesATakenOne() {
         WindowFixture f;
+        f.nameInRussian();
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("FBBox");
         auto* name = f.find<QLineEdit>("fb_name");
@@ -189,6 +193,7 @@ private slots:
 
     void savedProjectReopensWithTheSameLists() {
         WindowFixture f;
+        f.nameInRussian();
         kiv::Project& p = f.ctx().project;
         p.ProjectName = "Layout";
         p.FeedBacks[2] = kiv::fb{5, Bytes("Вход"), 1, true};

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QtTest>
+#include <map>
 
 #include "core/shell/Language.hpp"
 #include "gui/shell/DesignedFont.hpp"
@@ -87,7 +88,30 @@ std::optional<Run> RunOf(QWidget* w, const QString& text, const QFontMetrics& fm
     return r;
 }
 
-// Every caption of `file` that does not fit, as "control "text": why".
+// Why `text` does not fit `w`, as "control "text": why"; nothing when it fits.
+QStringList Misfits(QWidget* w, const QString& text, const QFontMetrics& fm) {
+    QStringList misfits;
+    const std::optional<Run> run = RunOf(w, text, fm);
+    if (!run) return misfits;
+    const QString what = QString("%1 \"%2\"").arg(w->objectName(), text);
+    if (run->width > run->room)
+        misfits << QString("%1: %2 px wide, room for %3").arg(what).arg(run->width).arg(run->room);
+    if (!run->area) return misfits;
+    for (QWidget* other : run->area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == w || other->isHidden()) continue;
+        const QRect o = other->geometry();
+        const bool sameRows = o.top() <= run->band.bottom() && o.bottom() >= run->band.top();
+        if (sameRows && o.left() >= run->left && run->Right() + kClearance > o.left())
+            misfits << QString("%1: ends at %2, %3 begins at %4")
+                           .arg(what)
+                           .arg(run->Right())
+                           .arg(other->objectName())
+                           .arg(o.left());
+    }
+    return misfits;
+}
+
+// Every caption of `file` that does not fit.
 QStringList Misfits(WindowFixture& f, const QString& file) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return {"cannot read " + file};
@@ -97,25 +121,30 @@ QStringList Misfits(WindowFixture& f, const QString& file) {
     for (const kiv::LanguageCaption& c : texts.captions) {
         const QString text = kiv::qt::FromCp1251(c.text);
         if (text.isEmpty()) continue;
-        for (QWidget* w : f.window().findChildren<QWidget*>(QString::fromStdString(c.control))) {
-            const std::optional<Run> run = RunOf(w, text, fm);
-            if (!run) continue;
-            const QString what = QString("%1 \"%2\"").arg(w->objectName(), text);
-            if (run->width > run->room)
-                misfits << QString("%1: %2 px wide, room for %3").arg(what).arg(run->width).arg(run->room);
-            if (!run->area) continue;
-            for (QWidget* other : run->area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other == w || other->isHidden()) continue;
-                const QRect o = other->geometry();
-                const bool sameRows = o.top() <= run->band.bottom() && o.bottom() >= run->band.top();
-                if (sameRows && o.left() >= run->left && run->Right() + kClearance > o.left())
-                    misfits << QString("%1: ends at %2, %3 begins at %4")
-                                   .arg(what)
-                                   .arg(run->Right())
-                                   .arg(other->objectName())
-                                   .arg(o.left());
-            }
-        }
+        for (QWidget* w : f.window().findChildren<QWidget*>(QString::fromStdString(c.control)))
+            misfits << Misfits(w, text, fm);
+    }
+    return misfits;
+}
+
+// The caption a control shows now; none for controls without one.
+std::optional<QString> ShownCaption(QWidget* w) {
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    return std::nullopt;
+}
+
+// Every caption the window shows, from the language file or from the translation, that
+// does not fit, by control. The log's rows show lines, not captions.
+std::map<QString, QStringList> ShownMisfits(WindowFixture& f) {
+    const QFontMetrics fm(kiv::gui::DesignedFont());
+    std::map<QString, QStringList> misfits;
+    for (QWidget* w : f.window().findChildren<QWidget*>()) {
+        if (w->objectName().startsWith("logstring")) continue;
+        const std::optional<QString> caption = ShownCaption(w);
+        if (!caption || caption->isEmpty()) continue;
+        if (const QStringList why = Misfits(w, *caption, fm); !why.isEmpty()) misfits[w->objectName()] << why;
     }
     return misfits;
 }
@@ -145,6 +174,21 @@ private slots:
         QFETCH(QString, file);
         WindowFixture f;
         const QStringList misfits = Misfits(f, Shipped(file));
+        QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join("\n")));
+    }
+
+    // The texts the language files have no line for come from the translation: in
+    // Russian every caption on view fits wherever the designed English one does,
+    // whichever of the two gave it (a few designed controls are narrower than their
+    // English captions, the radio buttons that show only a bit's digit among them).
+    void everyRussianCaptionFitsWhereTheEnglishOneDoes() {
+        WindowFixture english;
+        const auto designed = ShownMisfits(english);
+        WindowFixture f;
+        f.ctx().LoadLanguage(Shipped("russian.lng").toStdString());
+        QStringList misfits;
+        for (const auto& [control, why] : ShownMisfits(f))
+            if (!designed.count(control)) misfits << why;
         QVERIFY2(misfits.isEmpty(), qPrintable("\n" + misfits.join("\n")));
     }
 };

@@ -96,7 +96,7 @@ class LanguageMenuTest : public QObject {
         const QByteArray bytes = Numbered(102, "\r\n");
         Write(f.path("test.lng"), bytes);
         f.dialogAnswers = {f.path("test.lng")};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QCOMPARE(f.dialogsOpened, (std::vector<QString>{"Lng_Dlg"}));
         QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("test.lng"));
         ExpectApplied(f, bytes);
@@ -121,7 +121,7 @@ class LanguageMenuTest : public QObject {
         for (int n = 1; n <= 102; ++n) bytes += "<b>T" + QByteArray::number(n) + "</b>&amp;\r\n";
         Write(f.path("markup.lng"), bytes);
         f.dialogAnswers = {f.path("markup.lng")};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         int labels = 0;
         for (const char* name : kiv::kLanguageLineOrder) {
             if (!name) continue;
@@ -153,7 +153,7 @@ class LanguageMenuTest : public QObject {
             const QByteArray bytes = Numbered(102, "\r\n");
             Write(f.path("test.lng"), bytes);
             f.dialogAnswers = {f.path("test.lng")};
-            f.trigger("Language1");
+            f.trigger("LanguageOther");
             QCOMPARE(InputTypes(f), (QStringList{"T45", "T46", "T47"}));
             QCOMPARE(chooser->currentIndex(), kind);
             for (int other = 0; other < 3; ++other)
@@ -161,30 +161,36 @@ class LanguageMenuTest : public QObject {
         }
     }
 
-    void theRememberedFileIsAppliedAtStartEvenWhenShort() {
+    // A short file would blank the captions of its missing lines, the menu among them:
+    // it is refused whole with a red line naming it, and the captions stay.
+    void aShortRememberedFileIsRefusedWholeAtStart() {
         QTemporaryDir elsewhere;
         const QString path = elsewhere.filePath("short.lng");
-        const QByteArray bytes = Numbered(50, "\n");
-        Write(path, bytes);
+        Write(path, Numbered(50, "\n"));
+        WindowFixture designed;
+        const auto captions = Captions(designed);
         WindowFixture f("[SETTINGS]\r\nCOM=\r\nLANG=" + path.toStdString() + "\r\n[END]\r\n");
-        QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), path);
-        ExpectApplied(f, bytes);
-        QCOMPARE(f.find<QGroupBox>("KeyBox")->title(), QString("T48"));
-        QCOMPARE(f.find<QGroupBox>("PanelBox")->title(), QString());
-        QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString());
+        QCOMPARE(Captions(f), captions);
+        QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString("File"));
         QVERIFY(f.messages.empty());
+        const std::string red = "Language file " + path.toStdString() + " not applied: it has 50 of its 102 lines";
+        bool logged = false;
+        for (int i = 0; i < f.ctx().log.Count(); ++i)
+            logged = logged || (QString::fromStdString(f.ctx().log.Line(i)).endsWith(QString::fromStdString(red)) &&
+                                f.ctx().log.Colour(i) == kiv::LogColour::Red);
+        QVERIFY(logged);
     }
 
     void aFileThatCannotBeOpenedChangesNoCaptionButIsRemembered() {
         WindowFixture f;
         const auto designed = Captions(f);
         f.dialogAnswers = {f.path("missing.lng"), QString()};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QCOMPARE(f.messages, (std::vector<QString>{"File not found"}));
         QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("missing.lng"));
         QCOMPARE(Captions(f), designed);
 
-        f.trigger("Language1"); // cancelled: nothing happens
+        f.trigger("LanguageOther"); // cancelled: nothing happens
         QCOMPARE(f.messages.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("missing.lng"));
     }
@@ -199,12 +205,12 @@ class LanguageMenuTest : public QObject {
         for (const char* name : {"russian.lng", "english.lng"})
             QVERIFY(QFile::copy(Shipped(name), f.path(name)));
         f.dialogAnswers = {f.path("russian.lng"), f.path("english.lng")};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QCOMPARE(f.find<QGroupBox>("ConDiag")->title(), QString::fromUtf8("Подключение"));
         QCOMPARE(kiv::gui::PlainCaption(f.find<QMenu>("File1")->title()), QString::fromUtf8("Файл"));
         QVERIFY(Captions(f) != designed);
 
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QVERIFY(f.messages.empty());
         QCOMPARE(Captions(f), designed);
         QCOMPARE(InputTypes(f), designedItems);

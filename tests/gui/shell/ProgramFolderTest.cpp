@@ -45,6 +45,45 @@ QString ShippedExample() {
 class ProgramFolderTest : public QObject {
     Q_OBJECT
   private slots:
+    // KIV_HOME naming a file or a link loop: the window says so, and the program works in
+    // ~/KIV rather than in the folder it was started in.
+    void anUnusableKivHomeIsReportedAndGivesWayToTheUsualFolder_data() {
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link loop") << true;
+    }
+    void anUnusableKivHomeIsReportedAndGivesWayToTheUsualFolder() {
+        QFETCH(bool, loop);
+        QTemporaryDir scratch;
+        const QString kivHome = scratch.filePath("kivhome");
+        if (loop)
+            QVERIFY(QFile::link(kivHome, kivHome));
+        else
+            Write(kivHome, "not a folder");
+        const QString start = QDir::currentPath();
+        const QByteArray oldHome = qgetenv("HOME"), oldKivHome = qgetenv("KIV_HOME");
+        qputenv("HOME", QFile::encodeName(scratch.path()));
+        qputenv("KIV_HOME", QFile::encodeName(kivHome));
+        const std::vector<std::string> notices = kiv::gui::EnterWorkingFolder();
+        const QString entered = QDir::currentPath();
+        QDir::setCurrent(start);
+        qputenv("HOME", oldHome);
+        if (oldKivHome.isNull()) qunsetenv("KIV_HOME");
+        else qputenv("KIV_HOME", oldKivHome);
+
+        QCOMPARE(Resolved(entered), Resolved(scratch.filePath("KIV")));
+        const auto has = [&notices](const QString& text) {
+            return std::find(notices.begin(), notices.end(), kiv::qt::ToCp1251(text)) != notices.end();
+        };
+        QVERIFY(has("Cannot work in " + kivHome));
+        QVERIFY(has("Working in " + scratch.filePath("KIV") + " instead"));
+        WindowFixture f;
+        kiv::gui::LogStartLines(f.window(), notices);
+        const auto& log = f.ctx().log;
+        QVERIFY(QString::fromStdString(log.Line(log.Count() - 1)).endsWith(QString::fromStdString(notices.back())));
+        QCOMPARE(log.Colour(log.Count() - 1), kiv::LogColour::Red);
+    }
+
     void settingsHelpAndPicturesStayInTheStartFolder() {
         WindowFixture f;
         Write(f.path("help/Main.txt"), "from the program folder");
@@ -58,7 +97,7 @@ class ProgramFolderTest : public QObject {
         Write(elsewhere.filePath("settings.cfg"), "[SETTINGS]\r\nCOM=other\r\nLANG=\r\n[END]\r\n");
         Write(elsewhere.filePath("en.lng"), Numbered());
         f.dialogAnswers = {elsewhere.filePath("en.lng")};
-        f.trigger("Language1");
+        f.trigger("LanguageOther");
         QCOMPARE(Resolved(QDir::currentPath()), Resolved(elsewhere.path()));
 
         f.trigger("Help");
@@ -68,7 +107,7 @@ class ProgramFolderTest : public QObject {
         QVERIFY(f.messages.empty());
         QCOMPARE(f.find<QLabel>("ConView")->pixmap().toImage().pixelColor(2, 2), QColor(Qt::white));
 
-        f.trigger("Language1"); // the chooser opens where the program's files are
+        f.trigger("LanguageOther"); // the chooser opens where the program's files are
         QCOMPARE(Resolved(f.dialogFolders.back()), Resolved(f.dir()));
 
         f.closeWindow();
@@ -84,7 +123,7 @@ class ProgramFolderTest : public QObject {
         {
             WindowFixture first;
             first.dialogAnswers = {path};
-            first.trigger("Language1");
+            first.trigger("LanguageOther");
             QVERIFY(first.messages.empty());
             first.closeWindow();
             settings = ReadFile(first.path("settings.cfg"));

@@ -80,7 +80,7 @@ private slots:
             path = f.path("big.lng");
             Plant(path, kind);
             f.dialogAnswers = {path};
-            f.trigger("Language1");
+            f.trigger("LanguageOther");
             QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), path); // remembered all the same
         } else {
             QDir(f.dir()).mkpath("help");

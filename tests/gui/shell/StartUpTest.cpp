@@ -88,8 +88,7 @@ private slots:
         QTest::newRow("language fails") << QByteArray("[SETTINGS]\r\nCOM=COM3\r\nLANG=bad.lng\r\n") << true
                                         << QStringList{"LoadLanguage bad.lng"} << QStringList{"cannot read"};
         QTest::newRow("short file") << QByteArray("[SETTINGS]\r\n") << false
-                                    << QStringList{"LoadLanguage Parameter Parsing Error!",
-                                                   "OpenPort Parameter Parsing Error!"}
+                                    << QStringList{"OpenPort "}
                                     << QStringList{};
         QTest::newRow("no file: the defaults") << QByteArray() << false << QStringList{} << QStringList{};
     }

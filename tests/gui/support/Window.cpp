@@ -58,6 +58,13 @@ void WindowFixture::closeWindow() {
     window_.reset();
 }
 
+void WindowFixture::nameInRussian() {
+    ctx().SetNames(NameLanguage::Russian);
+    ctx().project.DefineSystemTimers();
+    ctx().views.RefreshFunctionLists();
+    ctx().saved.Mark(ctx().project);
+}
+
 void WindowFixture::restart() {
     closeWindow();
     QDir::setCurrent(dir_.path()); // the program starts in its working folder

@@ -41,6 +41,11 @@ public:
         if (!found) qWarning("no control named %s", name);
         return found;
     }
+    // New objects are named as the Russian window names them (the designed defaults):
+    // the aspect table, the start project's timers and every name a box proposes. The
+    // captions stay English.
+    void nameInRussian();
+
     void click(const char* buttonName);
     void trigger(const char* actionName);
 
