@@ -694,5 +694,24 @@ TEST(LoadProjectText, StopInTheFunctionsKeepsTheOldFunctionsAndPanel) {
     EXPECT_TRUE(loader.p.PanelLeds[7].used);
 }
 
+TEST(ProjectFileName, NamesAFileInTheWorkingFolderOnly) {
+    const struct {
+        std::string projectName, file;
+    } cases[] = {
+        {"Station", "Station.kiv"},
+        {"../up", ".._up.kiv"},
+        {"a\\b", "a_b.kiv"},
+        {std::string("nul\0x", 5), "nul_x.kiv"},
+#ifdef _WIN32
+        // A drive ("C:up" is the current folder of drive C) or a stream inside a file.
+        {"C:up", "C_up.kiv"},
+        {"a:b", "a_b.kiv"},
+#else
+        {"a:b", "a:b.kiv"}, // a plain name on POSIX
+#endif
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectFileName(c.projectName, ".kiv"), c.file) << c.file;
+}
+
 } // namespace
 } // namespace kiv
