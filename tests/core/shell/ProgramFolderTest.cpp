@@ -89,7 +89,7 @@ TEST(ProgramFolder, WorkingFolderComesFromTheEnvironmentAsUtf8) {
         SetEnv("KIV_HOME", c.kivHome);
         SetEnv(kHome, c.home);
         EXPECT_EQ(WorkingFolder(), c.folder);
-        if (!c.folder.empty()) EXPECT_EQ(WorkingFolderChoices().front(), c.folder);
+        if (!c.folder.empty()) { EXPECT_EQ(WorkingFolderChoices().front(), c.folder); }
     }
     SetEnv("KIV_HOME", savedKivHome);
     SetEnv(kHome, savedHome);

@@ -244,7 +244,14 @@ private slots:
             }
             QCoreApplication::processEvents();
         };
-        ticks(1);
+        // Whatever showing the box and the upload left to paint is painted first: on a busy
+        // machine it can arrive after the first tick. Only then is the controller still.
+        for (int round = 0; round < 10; ++round) {
+            paints.areas.clear();
+            ticks(1);
+            QTest::qWait(20);
+            if (paints.areas.empty()) break;
+        }
         paints.areas.clear();
         const int before = Link(f).Simulator().Ticks();
         ticks(8);
