@@ -22,6 +22,7 @@
 #include "gui/link/LinkBoxes.hpp"
 #include "gui/link/VirtualControllerBox.hpp"
 #include "gui/shell/Mnemonics.hpp"
+#include "gui/support/PaintCounter.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
@@ -55,16 +56,6 @@ void ClickCell(QTableWidget* grid, int row, int column) {
 }
 
 QString Hint(WindowFixture& f) { return f.find<QLabel>("HintLabel")->text(); }
-
-// The areas a widget was asked to paint, in order.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return QObject::eventFilter(watched, event);
-    }
-    std::vector<QRect> areas;
-};
 
 // A key of the project and an LED that the key alone lights and keeps lit, found with
 // the panel's simulation on the PC.
