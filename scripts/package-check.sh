@@ -51,11 +51,9 @@ root=$1 home=$2 projects=$3
 HOME="$home" "$root/usr/bin/kiv-configurator" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-# A first start has no settings file: "File not found" comes once, before the window.
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^KIV Config$' | head -n 1)
-xdotool windowfocus --sync "$box"
-xdotool key Return
+# A first start has no settings file: it writes one and opens the window, no box first.
 timeout 30 xdotool search --sync --onlyvisible --name 'No Project' > /dev/null
+[ -f "$home/KIV/settings.cfg" ] || { echo "the first start wrote no settings.cfg" >&2; exit 1; }
 kill -0 "$pid"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
@@ -71,7 +69,7 @@ mkdir "$work/projects"
 cp "$root/usr/share/kiv-configurator/Station.kiv" "$work/projects/"
 xvfb-run -a bash "$work/first-start.sh" "$root" "$work/home" "$work/projects" ||
     fail "the installed program did not show its window, or not the project named on its command line"
-for file in help/Main.txt Condiag1.bmp Condiag2.bmp russian.lng english.lng Station.kiv .kiv-installed; do
+for file in help/Main.txt help/ru/Main.txt Condiag1.bmp Condiag2.bmp ru/Condiag1.bmp russian.lng english.lng Station.kiv .kiv-installed; do
     [ -f "$work/home/KIV/$file" ] || fail "the first start did not install $file into ~/KIV"
 done
 cmp -s "$root/usr/share/kiv-configurator/help/Main.txt" "$work/home/KIV/help/Main.txt" ||

@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool
   fonts-urw-base35
   desktop-file-utils appstream dpkg-dev file   # validating and building the Debian package
+  g++-mingw-w64-x86-64-posix wine64 googletest # the core's tests as Windows programs, run under Wine
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the normal build with every test, the
-# installed program and its Debian package, every test again (core, window, command
-# line) under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
-# every fuzz target.
+# installed program and its Debian package, the core's tests built for Windows and run
+# under Wine, every test again (core, window, command line) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,6 +16,9 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
 echo "== package: install, desktop entry and metainfo validators, Debian package, first start"
 bash scripts/package-check.sh build
+
+echo "== core tests as Windows programs, under Wine"
+bash scripts/test-windows.sh build-win
 
 # One sanitizer build holds everything, the window and kivc included: a second build
 # for the Qt parts alone would cost more on a small machine than it saves.

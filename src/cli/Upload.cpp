@@ -96,7 +96,9 @@ int Upload(const Args& args) {
     link.ClosePort();
     switch (result) {
     case UploadResult::Done: return 0;
-    case UploadResult::CommunicationError: return 1;
+    // kivc never cancels; a cancelled upload would end as a stopped one does.
+    case UploadResult::CommunicationError:
+    case UploadResult::Cancelled: return 1;
     case UploadResult::ImageUnreadable: break;
     }
     return 2;

@@ -1,3 +1,6 @@
+// The POSIX branch; FileAccessWindows.cpp is the Windows one, with the same rules.
+#ifndef _WIN32
+
 #include "core/model/FileAccess.hpp"
 
 #include "core/model/Cp1251.hpp"
@@ -252,3 +255,5 @@ Backup KeepBackup(const std::string& path, const WriteSteps& steps) {
 }
 
 } // namespace kiv
+
+#endif // !_WIN32

@@ -58,8 +58,9 @@ void RemoveStaleTemporaries(const std::string& file);
 
 // The two steps of a replacement that tests take over; each empty one is the system's own.
 struct WriteSteps {
-    // Writes `size` bytes at `data` to the open file `fd`; returns the number written, or
-    // -1 with errno set, as the system's write does (a test fails it like a full disk).
+    // Writes `size` bytes at `data` to the open file `fd` (on Windows a C runtime descriptor
+    // over the file's handle); returns the number written, or -1 with errno set, as the
+    // system's write does (a test fails it like a full disk).
     std::function<long(int fd, const char* data, std::size_t size)> write;
     // The name of the next temporary file to try in the target's folder (a test names one
     // where it planted a link).

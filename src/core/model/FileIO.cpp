@@ -29,18 +29,28 @@ bool LoadProjectText(Project& p, std::string_view bytes, const std::string& path
     return ProjectReader(p, bytes, log, views).Read();
 }
 
-bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
-    // The line comes first, so it stands in the log even when the file cannot be read.
+namespace {
+
+// Logs "Loading project" first, so the line stands in the log even when the file cannot
+// be read, then reads the file. A file larger than any project can be stops the load as a
+// damaged file does: its red line is logged and its text given in `tooLarge`.
+std::optional<std::string> ReadProjectFile(const std::string& path, MessageLog& log, std::string& tooLarge) {
     log.AddLog("Loading project " + Cp1251(path), LogColour::Green);
-    std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
+        return ReadWholeFile(path);
     } catch (const FileTooLarge& e) {
-        // Larger than any project can be: a load that stops, like a damaged file.
         log.AddLog(e.text(), LogColour::Red);
-        return false;
+        tooLarge = e.text();
+        return std::nullopt;
     }
-    return ProjectReader(p, bytes, log, views).Read();
+}
+
+} // namespace
+
+bool LoadProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
+    std::string tooLarge;
+    const std::optional<std::string> bytes = ReadProjectFile(path, log, tooLarge);
+    return bytes && ProjectReader(p, *bytes, log, views).Read();
 }
 
 std::string FailureLine(const OpenFailure& failure) {
@@ -49,15 +59,10 @@ std::string FailureLine(const OpenFailure& failure) {
 }
 
 std::optional<OpenFailure> OpenProject(Project& p, const std::string& path, MessageLog& log, Views& views) {
-    log.AddLog("Loading project " + Cp1251(path), LogColour::Green);
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path);
-    } catch (const FileTooLarge& e) {
-        log.AddLog(e.text(), LogColour::Red);
-        return OpenFailure{path, 0, e.text(), true};
-    }
-    return OpenProjectBytes(p, bytes, path, log, views);
+    std::string tooLarge;
+    const std::optional<std::string> bytes = ReadProjectFile(path, log, tooLarge);
+    if (!bytes) return OpenFailure{path, 0, tooLarge, true};
+    return OpenProjectBytes(p, *bytes, path, log, views);
 }
 
 std::optional<OpenFailure> OpenProjectBytes(Project& p, std::string_view bytes, const std::string& path,

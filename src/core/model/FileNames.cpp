@@ -6,8 +6,13 @@ namespace kiv {
 
 std::string ProjectFileStem(const std::string& projectName) {
     std::string name = projectName;
-    for (char& c : name)
+    for (char& c : name) {
         if (c == '/' || c == '\\' || c == '\0') c = '_';
+#ifdef _WIN32
+        // "C:up" would be the current folder of drive C, and "a:b" a stream inside file a.
+        if (c == ':') c = '_';
+#endif
+    }
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/FileSystemPath.hpp"
 #include "core/model/NameText.hpp"
 #include "core/model/ShownName.hpp"
 
@@ -39,22 +40,22 @@ bool ConfirmNewProject(Project& p, const std::string& text, Views& views) {
 
 void SavedState::TakeFile(const std::string& path) {
     std::error_code ec;
-    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
-    ownFile_ = ec ? path : absolute.string();
+    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(PathOf(path), ec);
+    ownFile_ = ec ? path : BytesOf(absolute);
 }
 
 bool IsOwnFile(const SavedState& saved, const std::string& path) {
     if (saved.OwnFile().empty()) return false;
     std::error_code ec;
     // The same file however it is reached; a file that is gone is nobody's.
-    return fs::equivalent(saved.OwnFile(), path, ec) && !ec;
+    return fs::equivalent(PathOf(saved.OwnFile()), PathOf(path), ec) && !ec;
 }
 
 bool SaveProjectCommand(const Project& p, SavedState& saved, MessageLog& log, const MayReplace& mayReplace) {
     const std::string path = ProjectFileName(p.ProjectName, ".kiv");
     std::error_code ec;
     // A link, even a dangling one, stands for a file that is there.
-    const bool exists = fs::exists(fs::symlink_status(path, ec));
+    const bool exists = fs::exists(fs::symlink_status(PathOf(path), ec)) || IsLink(PathOf(path));
     if (exists && !IsOwnFile(saved, path) && !(mayReplace && mayReplace(path))) return false;
     SaveProject(p, path, log);
     saved.Mark(p);

@@ -9,7 +9,7 @@
 namespace kiv {
 
 std::string HelpPath(const std::string& folder, const std::string& topic) {
-    return InFolder(folder, "help/" + topic + ".txt");
+    return InFolder(InFolder(folder, "help"), topic + ".txt");
 }
 
 std::vector<std::string> HelpLines(std::string_view bytes) {

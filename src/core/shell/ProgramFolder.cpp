@@ -1,14 +1,67 @@
 #include "core/shell/ProgramFolder.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "core/model/FileSystemPath.hpp"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace kiv {
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+bool EndsInSeparator(const std::string& folder) { return folder.back() == '\\' || folder.back() == '/'; }
+
+// The environment value as UTF-8, empty when unset; the ANSI copy getenv gives would lose
+// every character outside the system's code page.
+std::string Environment(const wchar_t* name) {
+    std::wstring value(256, L'\0');
+    for (;;) {
+        const DWORD n = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+        if (n == 0) return {};
+        if (n < value.size()) {
+            value.resize(n);
+            return Utf8FromWide(value);
+        }
+        value.resize(n); // too small: n is the size needed
+    }
+}
+#else
+constexpr char kSeparator = '/';
+bool EndsInSeparator(const std::string& folder) { return folder.back() == '/'; }
+#endif
+
+} // namespace
 
 std::string ChooseWorkingFolder(const char* kivHome, const char* home) {
     if (kivHome && *kivHome) return kivHome;
     if (home && *home) return InFolder(home, "KIV");
     return {};
+}
+
+std::string WorkingFolder() {
+#ifdef _WIN32
+    const std::string kivHome = Environment(L"KIV_HOME");
+    const std::string home = Environment(L"USERPROFILE");
+    return ChooseWorkingFolder(kivHome.c_str(), home.c_str());
+#else
+    return ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
+#endif
+}
+
+std::vector<std::string> WorkingFolderChoices() {
+#ifdef _WIN32
+    const std::string kivHome = Environment(L"KIV_HOME");
+    const std::string home = Environment(L"USERPROFILE");
+    return WorkingFolderChoices(kivHome.c_str(), home.c_str());
+#else
+    return WorkingFolderChoices(std::getenv("KIV_HOME"), std::getenv("HOME"));
+#endif
 }
 
 std::vector<std::string> WorkingFolderChoices(const char* kivHome, const char* home) {
@@ -19,13 +72,13 @@ std::vector<std::string> WorkingFolderChoices(const char* kivHome, const char* h
     if (!usual.empty() && usual != chosen) choices.push_back(usual);
     std::error_code ec;
     const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-    choices.push_back(InFolder(ec ? std::string("/tmp") : temp.string(), "KIV"));
+    choices.push_back(InFolder(ec ? std::string("/tmp") : BytesOf(temp), "KIV"));
     return choices;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
+    return EndsInSeparator(folder) ? folder + name : folder + kSeparator + name;
 }
 
 } // namespace kiv

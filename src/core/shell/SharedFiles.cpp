@@ -1,6 +1,7 @@
 #include "core/shell/SharedFiles.hpp"
 
 #include "core/model/FileAccess.hpp"
+#include "core/model/FileSystemPath.hpp"
 #include "core/model/KivError.hpp"
 #include "core/shell/Language.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsSettingsFile(const fs::path& relative) {
-    std::string name = relative.filename().string();
+    std::string name = BytesOf(relative.filename());
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return name == "settings.cfg";
 }
@@ -31,7 +32,7 @@ std::vector<fs::path> ShippedFiles(const fs::path& root) {
         fs::path relative = it->path().lexically_relative(root);
         if (!IsSettingsFile(relative)) files.push_back(std::move(relative));
     }
-    if (ec) throw KivError(ec.message() + " (" + root.string() + ")");
+    if (ec) throw KivError(ec.message() + " (" + BytesOf(root) + ")");
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -43,8 +44,7 @@ std::string LinkedFolder(const fs::path& root, const fs::path& relative) {
     for (const fs::path& part : relative.parent_path()) {
         at /= part;
         shown /= part;
-        std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(at, ec))) return shown.generic_string();
+        if (IsLink(at)) return GenericBytesOf(shown);
     }
     return {};
 }
@@ -86,12 +86,13 @@ std::string WriteManifest(const std::map<std::string, std::uint64_t>& hashes) {
 }
 
 SharedInstall InstallSharedFiles(const std::string& shared, const std::string& folder) {
-    const fs::path from(shared), to(folder);
+    // Paths by the one rule of FileSystemPath, so a user name in any script names the folder.
+    const fs::path from = PathOf(shared), to = PathOf(folder);
     std::error_code ec;
     fs::create_directories(to, ec);
     if (ec) throw KivError(ec.message() + " (" + folder + ")");
 
-    const std::string manifestPath = (to / kSharedManifest).string();
+    const std::string manifestPath = BytesOf(to / kSharedManifest);
     std::map<std::string, std::uint64_t> installed;
     if (fs::is_regular_file(manifestPath, ec)) installed = ParseManifest(ReadWholeFile(manifestPath));
 
@@ -99,20 +100,20 @@ SharedInstall InstallSharedFiles(const std::string& shared, const std::string& f
     const auto finish = [&] { WriteFileAtomically(manifestPath, WriteManifest(installed)); };
     try {
         for (const fs::path& relative : ShippedFiles(from)) {
-            const std::string key = relative.generic_string();
+            const std::string key = GenericBytesOf(relative);
             const fs::path target = to / relative;
             if (const std::string linked = LinkedFolder(to, relative); !linked.empty()) {
                 auto& refused = report.refusedFolders;
                 if (std::find(refused.begin(), refused.end(), linked) == refused.end()) refused.push_back(linked);
                 continue;
             }
-            const std::string bytes = ReadWholeFile((from / relative).string());
+            const std::string bytes = ReadWholeFile(BytesOf(from / relative));
             const std::uint64_t shippedHash = ContentHash(bytes);
 
             const fs::file_status status = fs::symlink_status(target, ec);
             if (!fs::exists(status)) {
                 fs::create_directories(target.parent_path(), ec);
-                WriteFileAtomically(target.string(), bytes);
+                WriteFileAtomically(BytesOf(target), bytes);
                 installed[key] = shippedHash;
                 report.added.push_back(key);
                 continue;
@@ -121,7 +122,7 @@ SharedInstall InstallSharedFiles(const std::string& shared, const std::string& f
                 report.kept.push_back(key);
                 continue;
             }
-            const std::uint64_t present = ContentHash(ReadWholeFile(target.string()));
+            const std::uint64_t present = ContentHash(ReadWholeFile(BytesOf(target)));
             if (present == shippedHash) {
                 installed[key] = shippedHash;
                 continue;
@@ -131,7 +132,7 @@ SharedInstall InstallSharedFiles(const std::string& shared, const std::string& f
                 report.kept.push_back(key); // the user's own version
                 continue;
             }
-            WriteFileAtomically(target.string(), bytes);
+            WriteFileAtomically(BytesOf(target), bytes);
             entry->second = shippedHash;
             report.updated.push_back(key);
         }

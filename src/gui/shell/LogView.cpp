@@ -116,18 +116,19 @@ void LogView::Place(int outerHeight, int outerWidth) {
 
 bool LogView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the mouse events below are QMouseEvents; the cast waits for the type.
+        const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (mouse->button() != Qt::LeftButton) break;
-            dragFrom_ = static_cast<int>(mouse->globalPosition().y());
+            if (mouse()->button() != Qt::LeftButton) break;
+            dragFrom_ = static_cast<int>(mouse()->globalPosition().y());
             rowsAtDrag_ = static_cast<int>(rows_.size());
             return true;
         case QEvent::MouseMove:
             if (dragFrom_ < 0) break;
             {
                 // Up makes the log higher, a row for every row's height dragged.
-                const int moved = dragFrom_ - static_cast<int>(mouse->globalPosition().y());
+                const int moved = dragFrom_ - static_cast<int>(mouse()->globalPosition().y());
                 const int rows = std::clamp(rowsAtDrag_ + (moved + (moved >= 0 ? kRowStep / 2 : -kRowStep / 2)) / kRowStep,
                                             MessageLog::kMinRows, MostRows());
                 if (rows != static_cast<int>(rows_.size())) SetRows(rows);

@@ -40,12 +40,10 @@ std::vector<std::string> EnterWorkingFolder() {
         Warn(text);
         redLines.push_back(qt::ToCp1251(text));
     };
-    const char* kivHome = std::getenv("KIV_HOME");
-    const char* home = std::getenv("HOME");
-    if (ChooseWorkingFolder(kivHome, home).empty()) return redLines; // no home: the folder the program was started in
+    if (WorkingFolder().empty()) return redLines; // no home: the folder the program was started in
     const QString shared = SharedFolder();
     bool failed = false;
-    for (const std::string& choice : WorkingFolderChoices(kivHome, home)) {
+    for (const std::string& choice : WorkingFolderChoices()) {
         const QString folder = QFile::decodeName(choice.c_str());
         try {
             if (shared.isEmpty()) {

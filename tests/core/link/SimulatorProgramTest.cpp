@@ -178,8 +178,9 @@ TEST_F(SimLink, ExplainsWhatItsProgramRan) {
     for (int j = 0; j < kLedSlots; ++j)
         EXPECT_EQ(sim.Explain(p, kLedFuncBase + j)->back().text, io.Led(j) ? "= 1" : "= 0") << j;
     for (int slot = 0; slot < kLedFuncBase; ++slot)
-        if (!Project::IsTimer(slot))
+        if (!Project::IsTimer(slot)) {
             EXPECT_EQ(sim.Explain(p, slot)->back().text, io.DeviceOutput(slot / 8, slot % 8) ? "= 1" : "= 0") << slot;
+        }
     // A new upload restarts the program: what the old one went through no longer counts.
     Upload(p);
     EXPECT_EQ(Lines(*sim.Explain(p, led)), std::vector<std::string>{"= 0"});

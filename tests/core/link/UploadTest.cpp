@@ -172,7 +172,7 @@ TEST_F(UploadTest, CancelStopsAfterTheFrameInFlightAndResetsTheController) {
         EXPECT_EQ(sim.Restarts(), c.reset ? 1 : 0);
         EXPECT_EQ(Lines(log).back(), kUploadCancelledLine);
         EXPECT_EQ(log.Colour(log.Count() - 1), LogColour::Red);
-        if (c.reset) EXPECT_EQ(Lines(log)[log.Count() - 2], "Resetting target...");
+        if (c.reset) { EXPECT_EQ(Lines(log)[log.Count() - 2], "Resetting target..."); }
         EXPECT_FALSE(fresh.QuietNextFrame);
         run.Step(); // over: nothing more
         EXPECT_EQ(sim.FrameCount(), c.frames + (c.reset ? 1 : 0));

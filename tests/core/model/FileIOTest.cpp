@@ -441,8 +441,8 @@ TEST(LoadProjectText, InvalidNumbersEndTheLoadWithTheConversionError) {
         EXPECT_EQ(loader.p.ProjectName, "Sample");
         // The record the error stopped in is stored whole or not at all: what was read
         // is what its saved text reads back as, modules and panel grid included.
-        if (std::string(c.start) == "[FEEDBACK]") EXPECT_FALSE(loader.p.FeedBacks[3].used);
-        if (std::string(c.start) == "[P_LED]") EXPECT_FALSE(loader.p.PanelLeds[7].used);
+        if (std::string(c.start) == "[FEEDBACK]") { EXPECT_FALSE(loader.p.FeedBacks[3].used); }
+        if (std::string(c.start) == "[P_LED]") { EXPECT_FALSE(loader.p.PanelLeds[7].used); }
         Loader again;
         ASSERT_TRUE(again.Load(ProjectText(loader.p)));
         EXPECT_EQ(ProjectText(again.p), ProjectText(loader.p));
@@ -692,6 +692,25 @@ TEST(LoadProjectText, StopInTheFunctionsKeepsTheOldFunctionsAndPanel) {
     EXPECT_EQ(loader.p.PanelGrid[40][1], 2);
     EXPECT_EQ(loader.p.PanelGrid[10][5], 3);
     EXPECT_TRUE(loader.p.PanelLeds[7].used);
+}
+
+TEST(ProjectFileName, NamesAFileInTheWorkingFolderOnly) {
+    const struct {
+        std::string projectName, file;
+    } cases[] = {
+        {"Station", "Station.kiv"},
+        {"../up", ".._up.kiv"},
+        {"a\\b", "a_b.kiv"},
+        {std::string("nul\0x", 5), "nul_x.kiv"},
+#ifdef _WIN32
+        // A drive ("C:up" is the current folder of drive C) or a stream inside a file.
+        {"C:up", "C_up.kiv"},
+        {"a:b", "a_b.kiv"},
+#else
+        {"a:b", "a:b.kiv"}, // a plain name on POSIX
+#endif
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectFileName(c.projectName, ".kiv"), c.file) << c.file;
 }
 
 } // namespace

@@ -134,7 +134,13 @@ TEST_F(SaveProjectCommandTest, AnotherProjectsFileIsReplacedOnlyWhenTheUserSaysS
         fs::create_directories("sub");
         const std::string other = "other project\r\n";
         WriteFileAtomically("Yard.kiv", other);
+#ifdef _WIN32
+        // A test run there may not make symbolic links; a hard link is the same file
+        // under another name as well.
+        fs::create_hard_link("Yard.kiv", "link.kiv");
+#else
         fs::create_symlink("Yard.kiv", "link.kiv");
+#endif
         MessageLog log([] { return std::string(); });
         Project p;
         p.ProjectName = "Yard";
@@ -152,6 +158,29 @@ TEST_F(SaveProjectCommandTest, AnotherProjectsFileIsReplacedOnlyWhenTheUserSaysS
         if (c.replaced) EXPECT_TRUE(IsOwnFile(saved, "Yard.kiv"));
         else EXPECT_FALSE(fs::exists("Yard.kiv.bak"));
     }
+}
+
+// A name outside ASCII, as most projects here have: the file found is the one named (on
+// Windows its UTF-8 bytes are no ANSI text), so another project's file is still asked
+// about, and the project's own one is not.
+TEST_F(SaveProjectCommandTest, AProjectNamedInCyrillicFindsItsFile) {
+    WriteFileAtomically("Станция.kiv", "other project\r\n");
+    MessageLog log([] { return std::string(); });
+    Project p;
+    p.ProjectName = Cp1251("Станция");
+    SavedState saved;
+    std::vector<std::string> asked;
+    const MayReplace no = [&](const std::string& file) {
+        asked.push_back(file);
+        return false;
+    };
+    EXPECT_FALSE(SaveProjectCommand(p, saved, log, no));
+    EXPECT_EQ(asked, std::vector<std::string>{"Станция.kiv"});
+    EXPECT_EQ(ReadWholeFile("Станция.kiv"), "other project\r\n");
+    saved.TakeFile("Станция.kiv");
+    EXPECT_TRUE(SaveProjectCommand(p, saved, log, no));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ReadWholeFile("Станция.kiv"), ProjectText(p));
 }
 
 TEST_F(SaveProjectCommandTest, DiscardingAskedOnlyAfterAChangeAndAnsweredAsTheUserSaid) {

@@ -1,11 +1,11 @@
 #include "core/shell/Help.hpp"
 
 #include "core/model/KivError.hpp"
+#include "support/TempDir.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -18,7 +18,7 @@ class HelpFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("kiv_help_" + std::to_string(test::ProcessId()));
         fs::create_directories(dir_ / "help");
         fs::create_directories(dir_ / "elsewhere" / "help");
         fs::current_path(dir_ / "elsewhere");
@@ -36,8 +36,13 @@ class HelpFolder : public ::testing::Test {
 };
 
 TEST_F(HelpFolder, PathIsTheTopicAsWritten) {
+#ifdef _WIN32
+    EXPECT_EQ(HelpPath("C:\\Users\\u\\KIV", "Main"), "C:\\Users\\u\\KIV\\help\\Main.txt");
+    EXPECT_EQ(HelpPath("C:\\Users\\u\\KIV\\", "connections"), "C:\\Users\\u\\KIV\\help\\connections.txt");
+#else
     EXPECT_EQ(HelpPath("/home/u/KIV", "Main"), "/home/u/KIV/help/Main.txt");
     EXPECT_EQ(HelpPath("/home/u/KIV/", "connections"), "/home/u/KIV/help/connections.txt");
+#endif
 }
 
 TEST_F(HelpFolder, ReadsEveryLineWhateverTheEnding) {
@@ -60,8 +65,15 @@ TEST(HelpLines, EveryLineEndCountsAndNothingIsDropped) {
 
 TEST_F(HelpFolder, MissingFileGivesTheFileError) {
     Write("connections.txt", "lower case");
+#ifdef _WIN32
+    // Windows file systems fold letter case, so there "Connections" finds connections.txt
+    // as every program there would; a topic without a file in any case stands for it.
+    const char* topic = "Diagram";
+#else
+    const char* topic = "Connections"; // names are not folded: only "connections" exists
+#endif
     try {
-        ReadHelp(folder_, "Connections"); // names are not folded: only "connections" exists
+        ReadHelp(folder_, topic);
         FAIL() << "expected a file error";
     } catch (const KivError& e) {
         EXPECT_EQ(e.text(), "File not found");

@@ -1,8 +1,11 @@
 #include "core/shell/SharedFiles.hpp"
 
 #include "core/model/FileAccess.hpp"
+#include "core/model/FileSystemPath.hpp"
+#include "core/shell/ProgramFolder.hpp"
 #include "support/TempDir.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,6 +39,21 @@ TEST(SharedFiles, AFirstInstallCopiesEveryShippedFileButSettings) {
               (std::map<std::string, std::uint64_t>{{"Station.kiv", ContentHash("project")},
                                                     {"help/COM.txt", ContentHash("port help")},
                                                     {"russian.lng", ContentHash("lines")}}));
+}
+
+// A working folder under a user name in Cyrillic, as on many Windows machines: the folder
+// made is the one named (UTF-8 bytes are no ANSI text there), and the files land in it.
+TEST(SharedFiles, InstallsIntoAFolderNamedInAnyScript) {
+    test::TempDir dir;
+    Write(dir.path() / "share/help/COM.txt", "port help");
+    const std::string folder = dir / "Дмитрий";
+    const SharedInstall done = InstallSharedFiles(dir / "share", folder);
+    EXPECT_EQ(done.added, (Names{"help/COM.txt"}));
+    Names entries;
+    for (const auto& e : fs::directory_iterator(dir.path())) entries.push_back(BytesOf(e.path().filename()));
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (Names{"share", "Дмитрий"}));
+    EXPECT_EQ(ReadWholeFile(InFolder(InFolder(folder, "help"), "COM.txt")), "port help");
 }
 
 // One shipped file installed as "v1"; then the user acts on it, the program ships "v2"
@@ -90,15 +108,25 @@ TEST(SharedFiles, ALinkOrFolderInAShippedFilesPlaceIsLeftAlone) {
     Write(dir.path() / "share/b.txt", "shipped b");
     Write(dir.path() / "outside.txt", "not ours");
     fs::create_directories(dir.path() / "home/a.txt");
+#ifndef _WIN32
     fs::create_symlink(dir.path() / "outside.txt", dir.path() / "home/b.txt");
+    const Names kept{"a.txt", "b.txt"};
+#else
+    // A link is POSIX only here: on Windows making one needs a privilege a test run cannot
+    // count on. The folder in a.txt's place is what stands in the way there.
+    const Names kept{"a.txt"};
+#endif
     const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home");
-    EXPECT_EQ(done.kept, (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(done.kept, kept);
     EXPECT_TRUE(fs::is_directory(dir.path() / "home/a.txt"));
     EXPECT_EQ(Read(dir.path() / "outside.txt"), "not ours");
 }
 
 // A shipped folder that is a link in the working folder gets nothing, wherever it leads,
 // and the manifest at a link's name is written as a file of the folder.
+#ifndef _WIN32
+// POSIX only: on Windows a test run may not make links. There IsLink takes a symbolic
+// link or a junction by its reparse tag, and the same refusal follows.
 TEST(SharedFiles, AFolderThatIsALinkIsRefusedAndTheManifestStaysInTheFolder) {
     test::TempDir dir;
     Write(dir.path() / "share/help/COM.txt", "shipped help");
@@ -118,6 +146,7 @@ TEST(SharedFiles, AFolderThatIsALinkIsRefusedAndTheManifestStaysInTheFolder) {
     EXPECT_EQ(ParseManifest(Read(dir.path() / "home" / kSharedManifest)).size(), 1u);
     EXPECT_EQ(RefusedFolderText("help"), "Shared files not installed into help: it is a link");
 }
+#endif
 
 TEST(SharedFiles, ManifestReadsBackAndSkipsWhatItDidNotWrite) {
     const std::map<std::string, std::uint64_t> hashes{

@@ -32,16 +32,27 @@ TEST(StartSettings, FirstStartWritesTheDefaultsAndSaysSo) {
 TEST(StartSettings, AFileThatCannotBeReadIsNamedAndNeverReplaced) {
     test::TempDir dir;
     const std::string path = dir / "settings.cfg";
+#ifdef _WIN32
+    // A test run there may not make links: a folder at the name is what cannot be read.
+    std::filesystem::create_directory(path);
+    const std::string error = "Is a directory (" + path + ")";
+#else
     std::filesystem::create_symlink(dir / "nowhere.cfg", path);
+    const std::string error = "File not found (" + path + ")";
+#endif
     MessageLog log([] { return std::string("t"); });
     try {
         ReadOrCreateSettings(path, log);
-        FAIL() << "a link to nothing was read";
+        FAIL() << "a file that cannot be read was read";
     } catch (const KivError& e) {
-        EXPECT_EQ(e.text(), "File not found (" + path + ")");
+        EXPECT_EQ(e.text(), error);
     }
+#ifdef _WIN32
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+#else
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_FALSE(std::filesystem::exists(dir / "nowhere.cfg"));
+#endif
     EXPECT_EQ(log.Count(), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "gui/link/LinkBoxes.hpp"
 #include "gui/link/VirtualControllerBox.hpp"
 #include "gui/shell/Mnemonics.hpp"
+#include "gui/support/PaintCounter.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
@@ -55,16 +56,6 @@ void ClickCell(QTableWidget* grid, int row, int column) {
 }
 
 QString Hint(WindowFixture& f) { return f.find<QLabel>("HintLabel")->text(); }
-
-// The areas a widget was asked to paint, in order.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return QObject::eventFilter(watched, event);
-    }
-    std::vector<QRect> areas;
-};
 
 // A key of the project and an LED that the key alone lights and keeps lit, found with
 // the panel's simulation on the PC.
@@ -244,7 +235,14 @@ private slots:
             }
             QCoreApplication::processEvents();
         };
-        ticks(1);
+        // Whatever showing the box and the upload left to paint is painted first: on a busy
+        // machine it can arrive after the first tick. Only then is the controller still.
+        for (int round = 0; round < 10; ++round) {
+            paints.areas.clear();
+            ticks(1);
+            QTest::qWait(20);
+            if (paints.areas.empty()) break;
+        }
         paints.areas.clear();
         const int before = Link(f).Simulator().Ticks();
         ticks(8);

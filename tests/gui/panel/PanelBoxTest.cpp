@@ -10,6 +10,7 @@
 #include "core/logic/Functions.hpp"
 #include "core/model/Cp1251.hpp"
 #include "gui/panel/PanelPainter.hpp"
+#include "gui/support/PaintCounter.hpp"
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
@@ -23,16 +24,6 @@ constexpr int kTimer1Ref = kiv::kFuncRefBase + kiv::kTimer1Slot;
 constexpr int kTimer2Ref = kiv::kFuncRefBase + kiv::kTimer2Slot;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The areas a widget was asked to paint, in order.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
-        return QObject::eventFilter(watched, event);
-    }
-    std::vector<QRect> areas;
-};
 
 // The panel box of a fresh window, shown from the menu.
 struct Panel {
