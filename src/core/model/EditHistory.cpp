@@ -179,20 +179,25 @@ bool EditHistory::Take(const Project& p, const AspectTable& aspects) {
     return true;
 }
 
-bool EditHistory::Undo(Project& p, AspectTable& aspects, Views& views) {
-    if (done_.empty()) return false;
-    Apply(done_.back(), true, p, aspects, views);
-    undone_.push_back(std::move(done_.back()));
-    done_.pop_back();
+namespace {
+
+// Undo and Redo are one move: the last step of `from` is applied and goes onto `to`.
+template <class From, class To, class ApplyStep> bool MoveLastStep(From& from, To& to, ApplyStep apply) {
+    if (from.empty()) return false;
+    apply(from.back());
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
 
+} // namespace
+
+bool EditHistory::Undo(Project& p, AspectTable& aspects, Views& views) {
+    return MoveLastStep(done_, undone_, [&](const Step& step) { Apply(step, true, p, aspects, views); });
+}
+
 bool EditHistory::Redo(Project& p, AspectTable& aspects, Views& views) {
-    if (undone_.empty()) return false;
-    Apply(undone_.back(), false, p, aspects, views);
-    done_.push_back(std::move(undone_.back()));
-    undone_.pop_back();
-    return true;
+    return MoveLastStep(undone_, done_, [&](const Step& step) { Apply(step, false, p, aspects, views); });
 }
 
 void EditHistory::Apply(const Step& step, bool undo, Project& p, AspectTable& aspects, Views& views) {

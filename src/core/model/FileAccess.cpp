@@ -3,38 +3,23 @@
 
 #include "core/model/FileAccess.hpp"
 
-#include "core/model/Cp1251.hpp"
+#include "core/model/FileAccessShared.hpp"
 
-#include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <new>
-#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace kiv {
 namespace fs = std::filesystem;
+
+std::string fileaccess::ErrorText(int err) { return std::strerror(err); }
+
 namespace {
-
-// The platform's text for a failed file operation, naming the file. Only a file missing
-// on reading has the fixed text the user knows; a missing folder on writing is not
-// "File not found".
-std::string PlatformError(int err, const std::string& path, bool reading) {
-    if (err == ENOENT && reading) return "File not found";
-    return std::string(std::strerror(err)) + " (" + Cp1251(path) + ")";
-}
-
-[[noreturn]] void Fail(int err, const std::string& path, bool reading) {
-    throw KivError(PlatformError(err, path, reading));
-}
-
-// A pipe, a device or a socket: neither read nor replaced.
-std::string NotRegularText(const std::string& path) { return "Not a regular file (" + Cp1251(path) + ")"; }
+using namespace fileaccess;
 
 // Closes a descriptor on every way out of a function.
 class Fd {
@@ -103,29 +88,7 @@ bool NameFits(const fs::path& file) {
     return file.filename().native().size() <= static_cast<std::size_t>(limit > 0 ? limit : 255);
 }
 
-// ".kiv" and six random letters or digits: short, so a target name up to the file
-// system's limit still leaves room, and hard to guess.
-std::string TemporaryName() {
-    static std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".kiv";
-    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name;
-}
-
-bool WriteAll(int fd, std::string_view bytes, const WriteSteps& steps) {
-    while (!bytes.empty()) {
-        const long n = steps.write ? steps.write(fd, bytes.data(), bytes.size())
-                                   : ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+long SystemWrite(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
 
 // The folder's own entry list reaches the disk too, so the rename survives a power cut.
 void SyncFolder(const fs::path& folder) {
@@ -155,7 +118,7 @@ void ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, mode_
         Fail(err, shown, false);
     };
     if (mode != 0 && ::fchmod(out.get(), mode) != 0) abandon(errno);
-    if (!WriteAll(out.get(), bytes, steps)) abandon(errno);
+    if (!WriteAll(out.get(), bytes, steps, SystemWrite)) abandon(errno);
     if (::fsync(out.get()) != 0) abandon(errno);
     if (!out.Close()) abandon(errno);
     std::error_code ec;
@@ -172,12 +135,6 @@ void RefuseNonRegularName(const std::string& path) {
     const fs::file_status st = fs::status(path, ec);
     if (ec || fs::is_regular_file(st) || fs::is_directory(st)) return; // open gives the error
     throw FileRefused(NotRegularText(path));
-}
-
-bool IsTemporaryName(const std::string& name) {
-    return name.size() == 10 && name.compare(0, 4, ".kiv") == 0 &&
-           std::all_of(name.begin() + 4, name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 } // namespace
@@ -212,28 +169,13 @@ std::string ReadWholeFile(const std::string& path) {
     if (::fstat(in.get(), &st) != 0) Fail(errno, path, true);
     if (S_ISDIR(st.st_mode)) Fail(EISDIR, path, true);
     if (!S_ISREG(st.st_mode)) throw FileRefused(NotRegularText(path));
-    if (static_cast<unsigned long long>(st.st_size) > kMaxReadBytes)
-        throw FileTooLarge(PlatformError(EFBIG, path, true));
-    try {
-        std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-        std::size_t got = 0;
-        // The file may grow while it is read: read up to the bound and one byte beyond.
+    return ReadUpToBound(static_cast<unsigned long long>(st.st_size), path, [&](char* data, std::size_t room) {
         for (;;) {
-            if (got == bytes.size()) {
-                if (bytes.size() > kMaxReadBytes) throw FileTooLarge(PlatformError(EFBIG, path, true));
-                bytes.resize(std::min(kMaxReadBytes + 1, bytes.size() + 64 * 1024));
-            }
-            const ssize_t n = ::read(in.get(), bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) Fail(errno, path, true);
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
+            const ssize_t n = ::read(in.get(), data, room);
+            if (n >= 0) return static_cast<std::size_t>(n);
+            if (errno != EINTR) Fail(errno, path, true);
         }
-        bytes.resize(got);
-        return bytes;
-    } catch (const std::bad_alloc&) {
-        Fail(ENOMEM, path, true);
-    }
+    });
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteSteps& steps, AtLink atLink) {

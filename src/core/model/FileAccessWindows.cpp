@@ -26,23 +26,21 @@
 
 #include "core/model/FileAccess.hpp"
 
-#include "core/model/Cp1251.hpp"
+#include "core/model/FileAccessShared.hpp"
 #include "core/model/FileSystemPath.hpp"
 
 #include <windows.h>
 
 #include <aclapi.h>
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
 #include <io.h>
 #include <memory>
-#include <new>
-#include <random>
 
 namespace kiv {
 namespace {
+using namespace fileaccess;
 
 // A system error code as the errno value of the same meaning; a code with none is kept,
 // negated, so its number can be shown.
@@ -80,8 +78,10 @@ int ErrnoOf(DWORD code) {
 
 int LastErrno() { return ErrnoOf(::GetLastError()); }
 
+} // namespace
+
 // The texts the POSIX branch gets from the C library, for the errors that reach here.
-std::string ErrorText(int err) {
+std::string fileaccess::ErrorText(int err) {
     switch (err) {
     case ENOENT: return "No such file or directory";
     case EACCES: return "Permission denied";
@@ -103,17 +103,7 @@ std::string ErrorText(int err) {
     return err < 0 ? "Windows error " + std::to_string(-err) : "Error " + std::to_string(err);
 }
 
-// As on POSIX: only a file missing on reading has the fixed text the user knows.
-std::string PlatformError(int err, const std::string& path, bool reading) {
-    if (err == ENOENT && reading) return "File not found";
-    return ErrorText(err) + " (" + Cp1251(path) + ")";
-}
-
-[[noreturn]] void Fail(int err, const std::string& path, bool reading) {
-    throw KivError(PlatformError(err, path, reading));
-}
-
-std::string NotRegularText(const std::string& path) { return "Not a regular file (" + Cp1251(path) + ")"; }
+namespace {
 
 bool IsMissing(int err) { return err == ENOENT; }
 
@@ -263,16 +253,6 @@ bool NameFits(const std::wstring& file) {
     return length <= limit;
 }
 
-// ".kiv" and six random letters or digits: short, so a target name up to the file
-// system's limit still leaves room, and hard to guess.
-std::string TemporaryName() {
-    static std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = ".kiv";
-    for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name;
-}
-
 // The system's own write of the whole of `size`, reported as POSIX's write is.
 long SystemWrite(int fd, const char* data, std::size_t size) {
     DWORD written = 0;
@@ -282,19 +262,6 @@ long SystemWrite(int fd, const char* data, std::size_t size) {
         return -1;
     }
     return static_cast<long>(written);
-}
-
-bool WriteAll(int fd, std::string_view bytes, const WriteSteps& steps) {
-    while (!bytes.empty()) {
-        const long n = steps.write ? steps.write(fd, bytes.data(), bytes.size()) : SystemWrite(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // The new file takes over what the old one had: its attributes (hidden, system, ...) and
@@ -350,7 +317,7 @@ void ReplaceThroughTemporary(const std::wstring& file, std::string_view bytes, c
     if (old) {
         if (const int err = TakeOver(out.handle(), *old)) abandon(err);
     }
-    if (!WriteAll(out.get(), bytes, steps)) abandon(errno);
+    if (!WriteAll(out.get(), bytes, steps, SystemWrite)) abandon(errno);
     if (!::FlushFileBuffers(out.handle())) abandon(LastErrno());
     int err = 0;
     if (!out.Close(err)) abandon(err);
@@ -373,33 +340,12 @@ std::string ReadWide(const std::wstring& wide, const std::string& path) {
     if (!::GetFileInformationByHandle(in.get(), &info)) Fail(LastErrno(), path, true);
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(EISDIR, path, true);
     const unsigned long long size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > kMaxReadBytes) throw FileTooLarge(PlatformError(EFBIG, path, true));
-    try {
-        std::string bytes(static_cast<std::size_t>(size), '\0');
-        std::size_t got = 0;
-        // The file may grow while it is read: read up to the bound and one byte beyond.
-        for (;;) {
-            if (got == bytes.size()) {
-                if (bytes.size() > kMaxReadBytes) throw FileTooLarge(PlatformError(EFBIG, path, true));
-                bytes.resize(std::min(kMaxReadBytes + 1, bytes.size() + 64 * 1024));
-            }
-            DWORD n = 0;
-            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, 1u << 30));
-            if (!::ReadFile(in.get(), bytes.data() + got, want, &n, nullptr)) Fail(LastErrno(), path, true);
-            if (n == 0) break;
-            got += n;
-        }
-        bytes.resize(got);
-        return bytes;
-    } catch (const std::bad_alloc&) {
-        Fail(ENOMEM, path, true);
-    }
-}
-
-bool IsTemporaryName(const std::string& name) {
-    return name.size() == 10 && name.compare(0, 4, ".kiv") == 0 &&
-           std::all_of(name.begin() + 4, name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    return ReadUpToBound(size, path, [&](char* data, std::size_t room) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+        if (!::ReadFile(in.get(), data, want, &n, nullptr)) Fail(LastErrno(), path, true);
+        return static_cast<std::size_t>(n);
+    });
 }
 
 } // namespace

@@ -36,6 +36,25 @@ constexpr char kSeparator = '/';
 bool EndsInSeparator(const std::string& folder) { return folder.back() == '/'; }
 #endif
 
+// The two variables the working folder comes from, empty when unset (which the choice
+// takes as it takes an unset one).
+struct HomeVariables {
+    std::string kivHome;
+    std::string home;
+};
+
+HomeVariables ReadHomeVariables() {
+#ifdef _WIN32
+    return {Environment(L"KIV_HOME"), Environment(L"USERPROFILE")};
+#else
+    const auto value = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    return {value("KIV_HOME"), value("HOME")};
+#endif
+}
+
 } // namespace
 
 std::string ChooseWorkingFolder(const char* kivHome, const char* home) {
@@ -45,23 +64,13 @@ std::string ChooseWorkingFolder(const char* kivHome, const char* home) {
 }
 
 std::string WorkingFolder() {
-#ifdef _WIN32
-    const std::string kivHome = Environment(L"KIV_HOME");
-    const std::string home = Environment(L"USERPROFILE");
-    return ChooseWorkingFolder(kivHome.c_str(), home.c_str());
-#else
-    return ChooseWorkingFolder(std::getenv("KIV_HOME"), std::getenv("HOME"));
-#endif
+    const HomeVariables v = ReadHomeVariables();
+    return ChooseWorkingFolder(v.kivHome.c_str(), v.home.c_str());
 }
 
 std::vector<std::string> WorkingFolderChoices() {
-#ifdef _WIN32
-    const std::string kivHome = Environment(L"KIV_HOME");
-    const std::string home = Environment(L"USERPROFILE");
-    return WorkingFolderChoices(kivHome.c_str(), home.c_str());
-#else
-    return WorkingFolderChoices(std::getenv("KIV_HOME"), std::getenv("HOME"));
-#endif
+    const HomeVariables v = ReadHomeVariables();
+    return WorkingFolderChoices(v.kivHome.c_str(), v.home.c_str());
 }
 
 std::vector<std::string> WorkingFolderChoices(const char* kivHome, const char* home) {
