@@ -63,10 +63,4 @@ ControllerNames NameControllerIo(const Project& project, const std::optional<Pro
     return names;
 }
 
-std::string DeviceOutputName(const std::string& device, int output, const std::string& own) {
-    std::string name = device + " F" + std::to_string(output);
-    if (!own.empty()) name += " " + own;
-    return name;
-}
-
 } // namespace kiv

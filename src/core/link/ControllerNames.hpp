@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/link/VirtualController.hpp"
+#include "core/logic/Explanation.hpp" // DeviceOutputName
 #include "core/model/Project.hpp"
 
 namespace kiv {
@@ -30,9 +31,5 @@ struct ControllerNames {
 // program drives (the project's without a program), and its outputs by the names that
 // device gives them; F6 and F7 of the last slot are the system timers.
 ControllerNames NameControllerIo(const Project& project, const std::optional<ProgramLayout>& loaded);
-
-// "<device name> F<k>", the output's number as a scenario gives it, followed by the
-// output's own name where it has one: "entry F0 Red".
-std::string DeviceOutputName(const std::string& device, int output, const std::string& own);
 
 } // namespace kiv

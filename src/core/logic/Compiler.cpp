@@ -3,6 +3,7 @@
 #include <bitset>
 #include <string>
 
+#include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
 
 namespace kiv {
@@ -168,15 +169,13 @@ bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_
     if (c.failed) {
         log.AddLog("Compilation Failed!", LogColour::Red);
     } else {
-        if (write) {
-            const auto& bytes = c.image.bytes();
-            write(ProjectFileName(p.ProjectName, ".bin"),
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            write(ControllerImage::kListingName, c.image.Listing());
-        } else {
-            c.image.WriteImageFile(p.ProjectName);
-            c.image.WriteListingFile();
-        }
+        const OutputWriter put = write ? write : [](const std::string& name, std::string_view bytes) {
+            WriteFileAtomically(name, bytes);
+        };
+        const auto& bytes = c.image.bytes();
+        put(ProjectFileName(p.ProjectName, ".bin"),
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        put(ControllerImage::kListingName, c.image.Listing());
         if (c.stats.feedbacks + c.stats.keys == 0) {
             log.AddLog("Warning, no external inputs found (FB/key)!", LogColour::Olive);
             ++c.warnings;

@@ -5,8 +5,6 @@
 
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/Functions.hpp"
-#include "core/model/FileAccess.hpp"
-#include "core/model/FileNames.hpp"
 
 namespace kiv {
 namespace {
@@ -206,12 +204,5 @@ std::string ControllerImage::Listing() const {
     std::copy(kEnd.begin(), kEnd.end(), out);
     return text;
 }
-
-void ControllerImage::WriteImageFile(const std::string& projectName) const {
-    WriteFileAtomically(ProjectFileName(projectName, ".bin"),
-                        std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
-}
-
-void ControllerImage::WriteListingFile() const { WriteFileAtomically(kListingName, Listing()); }
 
 } // namespace kiv

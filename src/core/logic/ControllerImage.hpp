@@ -52,7 +52,7 @@ public:
     static constexpr int kCodeAddressBase = 0x0400; // where offset 0 lives in the controller
     static constexpr int kNoCode = 15;              // directory nibble of a slot without code
     static constexpr int kFunctionSlotBase = 128;   // a marked operand byte b reads slot 128 + b
-    static constexpr const char* kListingName = "KIV_Out.txt";
+    static constexpr const char* kListingName = "KIV_Out.txt"; // the listing's file, beside the image
 
     using Bytes = std::array<std::uint8_t, kSize>;
 
@@ -79,9 +79,6 @@ public:
 
     // The assembler listing of the same bytes, CR LF lines.
     std::string Listing() const;
-    // ProjectName + ".bin" and "KIV_Out.txt" in the working folder. KivError on failure.
-    void WriteImageFile(const std::string& projectName) const;
-    void WriteListingFile() const;
 
 private:
     static bool InSlots(int slot) { return slot >= 0 && slot < kFuncSlots; }

@@ -94,6 +94,12 @@ std::vector<ExplanationLine> ExplanationLines(const TracedFunction* traced, int 
     return lines;
 }
 
+std::string DeviceOutputName(const std::string& device, int output, const std::string& own) {
+    std::string name = device + " F" + std::to_string(output);
+    if (!own.empty()) name += " " + own;
+    return name;
+}
+
 std::string ExplainedOutputName(const Project& p, int slot) {
     if (slot < 0 || slot >= kFuncSlots) return {};
     if (slot >= kLedFuncBase) {
@@ -101,13 +107,9 @@ std::string ExplainedOutputName(const Project& p, int slot) {
         if (led.used) return led.name;
     } else if (!Project::IsTimer(slot)) {
         const int d = slot / kOutputsPerDevice, k = slot % kOutputsPerDevice;
-        const std::string* device = p.Signals[d].used    ? &p.Signals[d].name
-                                    : p.Turnouts[d].used ? &p.Turnouts[d].name
-                                                         : nullptr;
-        const std::string* own = p.Signals[d].used    ? &p.Signals[d].fname[k]
-                                 : p.Turnouts[d].used ? &p.Turnouts[d].fname[k]
-                                                      : nullptr;
-        if (device) return *device + " F" + std::to_string(k) + (own->empty() ? "" : " " + *own);
+        // The slot's signal, or its turnout when it holds no signal.
+        if (p.Signals[d].used) return DeviceOutputName(p.Signals[d].name, k, p.Signals[d].fname[k]);
+        if (p.Turnouts[d].used) return DeviceOutputName(p.Turnouts[d].name, k, p.Turnouts[d].fname[k]);
     }
     const std::string name = FunctionName(p, slot);
     return name.empty() ? "FUNC" + std::to_string(slot) : name;

@@ -77,6 +77,10 @@ std::vector<ExplanationLine> ExplanationLines(const TracedFunction* traced, int 
 std::string PcOperandName(const Project& p, const ExplainedTerm& term);
 std::string ImageOperandName(const Project& p, const ImageMachine& machine, const ExplainedTerm& term);
 
+// "<device name> F<k>", the output's number as a scenario gives it, followed by the
+// output's own name where it has one: "entry F0 Red".
+std::string DeviceOutputName(const std::string& device, int output, const std::string& own);
+
 // The name of what function slot `slot` drives, as scenarios and the boxes name it
 // (Windows-1251): an indicator LED by its name, a device output "<device> F<k>" and its
 // own name, a timer or any other function by the function's name, else "FUNC<slot>".

@@ -62,12 +62,9 @@ int LogicRun::Value(int slot) const {
 }
 
 std::vector<ExplanationLine> LogicRun::Explain(int slot) const {
-    if (machine_)
-        return ExplanationLines(trace_.Of(slot), Value(slot), [this](const ExplainedTerm& t) {
-            return ImageOperandName(project_, *machine_, t);
-        });
-    return ExplanationLines(trace_.Of(slot), Value(slot),
-                            [this](const ExplainedTerm& t) { return PcOperandName(project_, t); });
+    return ExplanationLines(trace_.Of(slot), Value(slot), [this](const ExplainedTerm& t) {
+        return machine_ ? ImageOperandName(project_, *machine_, t) : PcOperandName(project_, t);
+    });
 }
 
 int FirstDifference(const LogicRun& a, const LogicRun& b) {

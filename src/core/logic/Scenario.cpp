@@ -125,16 +125,18 @@ private:
     bool Expect(std::string_view rest, ScenarioStep& step) {
         if (!NameAndState(rest, step, "expect")) return false;
         step.kind = ScenarioStep::Kind::Expect;
-        step.target = FindLedSlot(p_, step.name);
-        if (step.target < 0) step.target = FindOutputSlot(p_, step.name);
-        if (step.target < 0) return Fail("no LED or device output named \"" + step.name + "\"");
-        return true;
+        return Output(step);
     }
 
     bool Explain(std::string_view rest, ScenarioStep& step) {
         if (rest.empty()) return Fail("explain needs the name of an LED or device output");
         step.kind = ScenarioStep::Kind::Explain;
         step.name = std::string(rest);
+        return Output(step);
+    }
+
+    // The LED of the step's name, else the device output of it.
+    bool Output(ScenarioStep& step) {
         step.target = FindLedSlot(p_, step.name);
         if (step.target < 0) step.target = FindOutputSlot(p_, step.name);
         if (step.target < 0) return Fail("no LED or device output named \"" + step.name + "\"");
