@@ -29,22 +29,21 @@ void WindowFixture::start() {
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
     ctx().openDialog = [this](const char* name, const QString&, const QString& folder) {
-        dialogsOpened.push_back(QString::fromLatin1(name));
-        dialogFolders.push_back(folder);
-        if (dialogAnswers.empty()) return QString();
-        const QString answer = dialogAnswers.front();
-        dialogAnswers.erase(dialogAnswers.begin());
-        return answer;
+        return answerDialog(name, folder);
     };
     // A save dialog answers from the same list; it shows the proposed file.
     ctx().saveDialog = [this](const char* name, const QString&, const QString& proposed) {
-        dialogsOpened.push_back(QString::fromLatin1(name));
-        dialogFolders.push_back(proposed);
-        if (dialogAnswers.empty()) return QString();
-        const QString answer = dialogAnswers.front();
-        dialogAnswers.erase(dialogAnswers.begin());
-        return answer;
+        return answerDialog(name, proposed);
     };
+}
+
+QString WindowFixture::answerDialog(const char* name, const QString& shown) {
+    dialogsOpened.push_back(QString::fromLatin1(name));
+    dialogFolders.push_back(shown);
+    if (dialogAnswers.empty()) return QString();
+    const QString answer = dialogAnswers.front();
+    dialogAnswers.erase(dialogAnswers.begin());
+    return answer;
 }
 
 WindowFixture::~WindowFixture() {

@@ -70,6 +70,8 @@ public:
 
 private:
     void start();
+    // Records a dialog `name` that showed `shown` first and gives the next answer.
+    QString answerDialog(const char* name, const QString& shown);
 
     QString previousDir_;
     QTemporaryDir dir_;
