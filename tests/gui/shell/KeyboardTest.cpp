@@ -20,6 +20,7 @@
 #include "support/RecordingViews.hpp"
 
 using kiv::test::HubRecordingViews;
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -29,10 +30,6 @@ void Activate(WindowFixture& f) {
     f.window().show();
     f.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-}
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
 }
 
 QWidget* Focus() { return QApplication::focusWidget(); }

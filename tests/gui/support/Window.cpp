@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/link/ManualClock.hpp"
 
@@ -81,6 +82,11 @@ void WindowFixture::trigger(const char* actionName) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Shipped(const QString& name) {
+    // This file stands in tests/gui/support, three folders below the top of the tree.
+    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
 }
 
 } // namespace kiv::test

@@ -81,4 +81,8 @@ private:
 // The bytes of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
+// A file or folder the program ships in share/ (the language files, the help, the
+// example project), read from the source tree.
+QString Shipped(const QString& name);
+
 } // namespace kiv::test
