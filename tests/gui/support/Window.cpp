@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "core/link/ManualClock.hpp"
+#include "gui/frame/BoxTable.hpp"
 
 namespace kiv::test {
 
@@ -45,6 +47,19 @@ QString WindowFixture::answerDialog(const char* name, const QString& shown) {
     const QString answer = dialogAnswers.front();
     dialogAnswers.erase(dialogAnswers.begin());
     return answer;
+}
+
+QGroupBox* WindowFixture::openBox(const char* name) {
+    for (const gui::NestedBoxSpec& spec : gui::NestedBoxTable())
+        if (std::strcmp(spec.name, name) == 0) {
+            ctx().ShowBox(ctx().Box(spec.parent), true);
+            QGroupBox* box = ctx().Box(spec.name);
+            box->show();
+            return box;
+        }
+    QGroupBox* box = ctx().Box(name);
+    ctx().ShowBox(box, true);
+    return box;
 }
 
 WindowFixture::~WindowFixture() {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ public:
     // the aspect table, the start project's timers and every name a box proposes. The
     // captions stay English.
     void nameInRussian();
+
+    // Shows a box of the box table; a nested box as its owner opens it: its parent box
+    // shown, the nested box shown in it. Returns the box itself.
+    QGroupBox* openBox(const char* name);
 
     void click(const char* buttonName);
     void trigger(const char* actionName);
