@@ -75,21 +75,9 @@ RecordingTranslator& Recorder() {
     return *recorder;
 }
 
-// A menu text as it reads: the menus mark their own letters (by the program's rule, again
-// after every change of a caption), so the marks are no part of a translation. "&&"
-// stands for "&".
-QString WithoutMarks(const QString& menuText) {
-    QString plain;
-    for (qsizetype i = 0; i < menuText.size(); ++i) {
-        if (menuText[i] == QLatin1Char('&') && i + 1 < menuText.size()) ++i;
-        plain += menuText[i];
-    }
-    return plain;
-}
-
 // The tip Qt derives from an action's text: no marks and no "...".
 QString DerivedTip(const QString& menuText) {
-    return WithoutMarks(menuText).remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
+    return PlainCaption(menuText).remove(QStringLiteral("...")).remove(QChar(0x2026)).trimmed();
 }
 
 QString Translate(const Source& s) {
@@ -159,7 +147,7 @@ void TranslateObject(const RecordingTranslator& r, QObject* object, const QWidge
     } else if (auto* action = qobject_cast<QAction*>(object)) {
         // An action's tip follows its text unless one was set of its own.
         const bool ownTip = action->toolTip() != DerivedTip(action->text());
-        Again(r, action, "text", [action] { return WithoutMarks(action->text()); },
+        Again(r, action, "text", [action] { return PlainCaption(action->text()); },
               [action](const QString& t) { action->setText(QString(t).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
         if (ownTip)
             Again(r, action, "toolTip", [action] { return action->toolTip(); },
@@ -168,6 +156,16 @@ void TranslateObject(const RecordingTranslator& r, QObject* object, const QWidge
 }
 
 } // namespace
+
+QString PlainCaption(const QString& menuText) {
+    QString plain;
+    plain.reserve(menuText.size());
+    for (qsizetype i = 0; i < menuText.size(); ++i) {
+        if (menuText[i] == u'&' && i + 1 < menuText.size()) ++i; // "&x" is x, "&&" is "&"
+        plain += menuText[i];
+    }
+    return plain;
+}
 
 void SetWindowLanguage(QWidget* window, NameLanguage language) {
     RecordingTranslator& r = Recorder();

@@ -20,6 +20,10 @@ namespace kiv::gui {
 // entries. A text the code composed (a translation with a name filled in) is left as it
 // is; its widget redraws it when it gets QEvent::LanguageChange, which Qt sends as well.
 void SetWindowLanguage(QWidget* window, NameLanguage language);
+
+// A menu text as the user reads it: the mnemonic marks taken out, "&&" read as "&". The
+// menus mark their own letters, so the marks are no part of a translation.
+QString PlainCaption(const QString& menuText);
 NameLanguage WindowLanguage();
 
 // One of core's fixed texts (Windows-1251) as the window shows it: in the chosen

@@ -24,9 +24,6 @@
 namespace kiv::gui {
 namespace {
 
-// The menu's captions stay in the program: the language files have no lines for them.
-QString Tr(const char* text) { return QCoreApplication::translate("EditMenu", text); }
-
 // How the menu words each kind of step, in the order of StepKind; "%1" is the name of
 // the object the step concerns.
 constexpr std::array kStepTexts{
@@ -104,7 +101,7 @@ void CloseEditingBoxes(AppContext& ctx) {
 
 void BuildEditMenu(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
-    auto* menu = new QMenu(Tr(QT_TRANSLATE_NOOP("EditMenu", "Edit")), bar);
+    auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "Edit"), bar);
     // "Edit1" is the COM box's address field.
     menu->setObjectName("EditMenu1");
     menu->menuAction()->setObjectName("EditMenu1");
@@ -120,7 +117,7 @@ void BuildEditMenu(QMainWindow* window) {
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
     };
     for (const auto& item : items) {
-        QAction* action = menu->addAction(Tr(item.caption));
+        QAction* action = menu->addAction(QCoreApplication::translate("EditMenu", item.caption));
         action->setObjectName(item.name);
         action->setShortcuts(item.keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
@@ -179,8 +176,10 @@ void EditMenu::ShowState() {
     const EditHistory& h = ctx_.history;
     undo_->setEnabled(h.CanUndo() && !simulating);
     redo_->setEnabled(h.CanRedo() && !simulating);
-    undo_->setText(h.CanUndo() ? Tr(QT_TRANSLATE_NOOP("EditMenu", "Undo %1")).arg(StepText(h.UndoName())) : Tr("Undo"));
-    redo_->setText(h.CanRedo() ? Tr(QT_TRANSLATE_NOOP("EditMenu", "Redo %1")).arg(StepText(h.RedoName())) : Tr("Redo"));
+    undo_->setText(h.CanUndo() ? QCoreApplication::translate("EditMenu", "Undo %1").arg(StepText(h.UndoName()))
+                               : QCoreApplication::translate("EditMenu", "Undo"));
+    redo_->setText(h.CanRedo() ? QCoreApplication::translate("EditMenu", "Redo %1").arg(StepText(h.RedoName()))
+                               : QCoreApplication::translate("EditMenu", "Redo"));
     if (showChanged_) showChanged_(ctx_.saved.Differs(h.Text()));
 }
 

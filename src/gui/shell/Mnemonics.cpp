@@ -68,16 +68,6 @@ private:
 
 } // namespace
 
-QString PlainCaption(const QString& menuText) {
-    QString plain;
-    plain.reserve(menuText.size());
-    for (qsizetype i = 0; i < menuText.size(); ++i) {
-        if (menuText[i] == u'&' && i + 1 < menuText.size()) ++i; // "&x" is x, "&&" is "&"
-        plain += menuText[i];
-    }
-    return plain;
-}
-
 QStringList WithMnemonics(const QStringList& plainCaptions) {
     QSet<QString> taken;
     QStringList marked;

@@ -6,12 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "gui/frame/Translation.hpp" // PlainCaption
+
 class QMenuBar;
 
 namespace kiv::gui {
-
-// A menu text as the user reads it: the mnemonic marks taken out, "&&" read as "&".
-QString PlainCaption(const QString& menuText);
 
 // Menu texts for the plain captions of one menu, in order: each marks its first letter
 // or digit not yet taken in that menu (letter case aside); a caption with none free gets

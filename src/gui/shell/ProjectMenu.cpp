@@ -27,6 +27,9 @@
 namespace kiv::gui {
 namespace {
 
+// The filter of the Open and the Save As dialogs: project files alone.
+QString ProjectFilter() { return QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv"; }
+
 std::int64_t MonotonicMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -102,7 +105,7 @@ void ProjectMenu::Open1Click() {
     // Asked before the dialog, which moves the working folder that Yes saves into.
     if (!ctx_.MayDiscardProject()) return;
     const QString before = QDir::currentPath();
-    const QString path = ctx_.RunOpenDialog("OpenProject", QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv");
+    const QString path = ctx_.RunOpenDialog("OpenProject", ProjectFilter());
     if (path.isEmpty()) return;
     // The folder moves with the project, once it has been opened.
     QDir::setCurrent(before);
@@ -144,7 +147,7 @@ void ProjectMenu::Save1Click() {
 void ProjectMenu::SaveAs1Click() {
     const QString proposed = qt::FromCp1251(ProjectFileName(ctx_.project.ProjectName, ".kiv"));
     const QString before = QDir::currentPath();
-    const QString chosen = ctx_.RunSaveDialog("SaveProject", QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv", proposed);
+    const QString chosen = ctx_.RunSaveDialog("SaveProject", ProjectFilter(), proposed);
     if (chosen.isEmpty()) return;
     // Project files are named by their project: the file's name becomes the project's.
     const QFileInfo file(chosen);

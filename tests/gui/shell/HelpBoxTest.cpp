@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -24,10 +25,6 @@ void WriteTopic(WindowFixture& f, const QString& topic, const QByteArray& bytes)
 
 QString HelpText(WindowFixture& f) { return f.find<QPlainTextEdit>("HelpText")->toPlainText(); }
 bool HelpShown(WindowFixture& f) { return !f.find<QGroupBox>("HelpBox")->isHidden(); }
-
-QString ShippedHelp() {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/help";
-}
 
 } // namespace
 
@@ -70,7 +67,7 @@ class HelpBoxTest : public QObject {
     void everyShippedTopicOpensFromItsButton() {
         WindowFixture f;
         QDir(f.dir()).mkpath("help");
-        const QDir shipped(ShippedHelp());
+        const QDir shipped(Shipped("help"));
         for (const QString& name : shipped.entryList({"*.txt"}, QDir::Files))
             QVERIFY(QFile::copy(shipped.filePath(name), f.path("help/" + name)));
 

@@ -20,6 +20,7 @@
 #include "support/RecordingViews.hpp"
 
 using kiv::test::HubRecordingViews;
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -29,10 +30,6 @@ void Activate(WindowFixture& f) {
     f.window().show();
     f.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-}
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
 }
 
 QWidget* Focus() { return QApplication::focusWidget(); }
@@ -71,27 +68,8 @@ QSet<const QObject*> Focusable(QGroupBox* box) {
     return found;
 }
 
-// Opens a nested box as its owner does: its parent box shown, the nested box shown in it.
-QGroupBox* OpenNested(WindowFixture& f, const char* parent, const char* nested) {
-    f.ctx().ShowBox(f.ctx().Box(parent), true);
-    auto* box = f.find<QGroupBox>(nested);
-    box->show();
-    return box;
-}
-
 // A box of the box table or a nested one, opened.
-QGroupBox* Open(WindowFixture& f, const QString& name) {
-    const struct {
-        const char* nested;
-        const char* parent;
-    } nested[] = {{"DevTypeBox", "DCCDevBox"}, {"Ind_type", "IndicationBox"}, {"P_Info", "PanelBox"},
-                  {"Fn_Info", "FunctionsBox"}};
-    for (const auto& n : nested)
-        if (name == n.nested) return OpenNested(f, n.parent, n.nested);
-    QGroupBox* box = f.ctx().Box(name.toLatin1().constData());
-    f.ctx().ShowBox(box, true);
-    return box;
-}
+QGroupBox* Open(WindowFixture& f, const QString& name) { return f.openBox(name.toLatin1().constData()); }
 
 // A field that claims every key typed in it before any shortcut may take it.
 class GreedyEdit final : public QLineEdit {

@@ -23,6 +23,7 @@
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -34,10 +35,6 @@ constexpr int kButtonPadding = 4;
 // Where a group box's title begins, and how high its strip at the top edge is.
 constexpr int kTitleLeft = 8;
 constexpr int kTitleStrip = 14;
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
-}
 
 // Where a caption's text runs, in the coordinates of `area`, and how much room it has.
 struct Run {

@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -34,10 +35,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
 }
 
 // The caption a language line sets on this kind of control; none for other kinds.

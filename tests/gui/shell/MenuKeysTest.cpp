@@ -14,13 +14,10 @@
 
 using kiv::gui::PlainCaption;
 using kiv::gui::WithMnemonics;
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
-}
 
 void Activate(WindowFixture& f) {
     f.window().show();

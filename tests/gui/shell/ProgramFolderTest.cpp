@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using kiv::test::ReadFile;
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -35,10 +36,6 @@ QByteArray Numbered() {
 
 // Folders compared as the file system resolves them (the temporary folder may be a link).
 QString Resolved(const QString& folder) { return QDir(folder).canonicalPath(); }
-
-QString ShippedExample() {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/Station.kiv";
-}
 
 } // namespace
 
@@ -164,7 +161,7 @@ class ProgramFolderTest : public QObject {
 
     void aProjectNamedOnTheCommandLineOpensAsOpenDoes() {
         QTemporaryDir projects;
-        QVERIFY(QFile::copy(ShippedExample(), projects.filePath("Station.kiv")));
+        QVERIFY(QFile::copy(Shipped("Station.kiv"), projects.filePath("Station.kiv")));
         const QString previous = QDir::currentPath();
         QDir::setCurrent(projects.path()); // a relative name is taken from where the user is
         const QString named = kiv::gui::ProjectArgument({"kiv-configurator", "Station.kiv"});

@@ -91,18 +91,11 @@ private slots:
         f.window().show();
         f.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-        // A nested box is opened as its owner opens it: in its parent box, shown.
-        QGroupBox* opened = nullptr;
+        // A nested box is opened as its owner opens it, in its parent box, and Tab walks
+        // the parent with it.
+        QGroupBox* opened = f.openBox(box.toLatin1().constData());
         for (const auto& spec : kiv::gui::NestedBoxTable())
-            if (box == spec.name) {
-                opened = f.ctx().Box(spec.parent);
-                f.ctx().ShowBox(opened, true);
-                f.ctx().Box(spec.name)->show();
-            }
-        if (!opened) {
-            opened = f.ctx().Box(box.toLatin1().constData());
-            f.ctx().ShowBox(opened, true);
-        }
+            if (box == spec.name) opened = f.ctx().Box(spec.parent);
         const QSet<QString> controls = Controls(opened);
         QSet<QString> reached;
         QWidget* start = QApplication::focusWidget();

@@ -24,6 +24,7 @@
 #include "gui/support/Window.hpp"
 #include "qtio/Text.hpp"
 
+using kiv::test::Shipped;
 using kiv::test::WindowFixture;
 
 namespace {
@@ -44,10 +45,6 @@ const QStringList kNotWalked{"ComboBox2"};
 const QRegularExpression kLatin("[A-Za-z]");
 
 bool Untranslated(QString text) { return text.remove(kAllowed).contains(kLatin); }
-
-QString Shipped(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
-}
 
 using Texts = QList<QPair<QString, QString>>; // where, what
 

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstring>
 
 #include "core/link/ManualClock.hpp"
+#include "gui/frame/BoxTable.hpp"
 
 namespace kiv::test {
 
@@ -29,22 +32,34 @@ void WindowFixture::start() {
     window_ = std::make_unique<gui::TForm1>([] { return std::string(kFixedTime); },
                                             std::make_unique<ManualClock>());
     ctx().openDialog = [this](const char* name, const QString&, const QString& folder) {
-        dialogsOpened.push_back(QString::fromLatin1(name));
-        dialogFolders.push_back(folder);
-        if (dialogAnswers.empty()) return QString();
-        const QString answer = dialogAnswers.front();
-        dialogAnswers.erase(dialogAnswers.begin());
-        return answer;
+        return answerDialog(name, folder);
     };
     // A save dialog answers from the same list; it shows the proposed file.
     ctx().saveDialog = [this](const char* name, const QString&, const QString& proposed) {
-        dialogsOpened.push_back(QString::fromLatin1(name));
-        dialogFolders.push_back(proposed);
-        if (dialogAnswers.empty()) return QString();
-        const QString answer = dialogAnswers.front();
-        dialogAnswers.erase(dialogAnswers.begin());
-        return answer;
+        return answerDialog(name, proposed);
     };
+}
+
+QString WindowFixture::answerDialog(const char* name, const QString& shown) {
+    dialogsOpened.push_back(QString::fromLatin1(name));
+    dialogFolders.push_back(shown);
+    if (dialogAnswers.empty()) return QString();
+    const QString answer = dialogAnswers.front();
+    dialogAnswers.erase(dialogAnswers.begin());
+    return answer;
+}
+
+QGroupBox* WindowFixture::openBox(const char* name) {
+    for (const gui::NestedBoxSpec& spec : gui::NestedBoxTable())
+        if (std::strcmp(spec.name, name) == 0) {
+            ctx().ShowBox(ctx().Box(spec.parent), true);
+            QGroupBox* box = ctx().Box(spec.name);
+            box->show();
+            return box;
+        }
+    QGroupBox* box = ctx().Box(name);
+    ctx().ShowBox(box, true);
+    return box;
 }
 
 WindowFixture::~WindowFixture() {
@@ -82,6 +97,11 @@ void WindowFixture::trigger(const char* actionName) {
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Shipped(const QString& name) {
+    // This file stands in tests/gui/support, three folders below the top of the tree.
+    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../../share/" + name;
 }
 
 } // namespace kiv::test

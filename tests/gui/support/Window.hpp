@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,6 +47,10 @@ public:
     // captions stay English.
     void nameInRussian();
 
+    // Shows a box of the box table; a nested box as its owner opens it: its parent box
+    // shown, the nested box shown in it. Returns the box itself.
+    QGroupBox* openBox(const char* name);
+
     void click(const char* buttonName);
     void trigger(const char* actionName);
 
@@ -70,6 +75,8 @@ public:
 
 private:
     void start();
+    // Records a dialog `name` that showed `shown` first and gives the next answer.
+    QString answerDialog(const char* name, const QString& shown);
 
     QString previousDir_;
     QTemporaryDir dir_;
@@ -78,5 +85,9 @@ private:
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray ReadFile(const QString& path);
+
+// A file or folder the program ships in share/ (the language files, the help, the
+// example project), read from the source tree.
+QString Shipped(const QString& name);
 
 } // namespace kiv::test
