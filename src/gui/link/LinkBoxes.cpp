@@ -17,8 +17,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <chrono>
 
+#include "core/link/SteadyClock.hpp"
 #include "core/link/Uploader.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/model/Cp1251.hpp"
@@ -272,11 +272,9 @@ void LinkBoxes::UploadImage(std::function<void(UploadResult)> finished) {
     ctx_.Guarded([&] {
         // What goes to the board is the project on view, compiled now as Compile does:
         // an image left on disk may be older, or another project's.
-        const auto monotonicMs = [] {
-            using namespace std::chrono;
-            return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-        };
-        if (!CompileProject(ctx_.project, ctx_.log, monotonicMs)) {
+        // The compile's time in the log is real time, whatever clock the link runs on.
+        SteadyClock clock;
+        if (!CompileProject(ctx_.project, ctx_.log, [&clock] { return clock.NowMs(); })) {
             ctx_.views.ShowMessage(qt::ToCp1251(QCoreApplication::translate(
                 "LinkBoxes", "The upload did not start: the project does not compile.")));
             return;
