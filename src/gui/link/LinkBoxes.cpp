@@ -56,6 +56,12 @@ QString LinkStateText(const ComLink& link) {
 // image or the controller.
 constexpr const char* kWorkBlockedActions[] = {"NewProject1", "Open1", "Name1", "Compile1", "Upload1"};
 
+// The list of what work disabled holds menu commands and controls alike.
+void SetEnabled(QObject* object, bool on) {
+    if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(on);
+    else static_cast<QWidget*>(object)->setEnabled(on);
+}
+
 } // namespace
 
 void InstallLinkBoxes(AppContext& ctx) {
@@ -367,10 +373,7 @@ void LinkBoxes::EnableCommands(bool on) {
         for (QWidget* control : controls) disabled_.emplace_back(control, control->isEnabled());
         for (QPushButton* button : com_.functionButtons) disabled_.emplace_back(button, button->isEnabled());
         QWidget* focused = QApplication::focusWidget();
-        for (auto& [object, enabled] : disabled_) {
-            if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(false);
-            else static_cast<QWidget*>(object)->setEnabled(false);
-        }
+        for (auto& [object, enabled] : disabled_) SetEnabled(object, false);
         // Disabling the focused button (Connect, say) moves the focus on; it comes back
         // afterwards unless the user has put it elsewhere meanwhile.
         if (focused && !focused->isEnabled()) {
@@ -379,10 +382,7 @@ void LinkBoxes::EnableCommands(bool on) {
         }
         return;
     }
-    for (auto& [object, enabled] : disabled_) {
-        if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
-        else static_cast<QWidget*>(object)->setEnabled(enabled);
-    }
+    for (auto& [object, enabled] : disabled_) SetEnabled(object, enabled);
     disabled_.clear();
     if (focusBefore_ && focusBefore_->isEnabled() && QApplication::focusWidget() == focusMovedTo_)
         focusBefore_->setFocus();
