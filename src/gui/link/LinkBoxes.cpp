@@ -17,8 +17,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <chrono>
 
+#include "core/link/SteadyClock.hpp"
 #include "core/link/Uploader.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/model/Cp1251.hpp"
@@ -55,6 +55,12 @@ QString LinkStateText(const ComLink& link) {
 // The menu commands an upload must not meet half way: each changes the project, its
 // image or the controller.
 constexpr const char* kWorkBlockedActions[] = {"NewProject1", "Open1", "Name1", "Compile1", "Upload1"};
+
+// The list of what work disabled holds menu commands and controls alike.
+void SetEnabled(QObject* object, bool on) {
+    if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(on);
+    else static_cast<QWidget*>(object)->setEnabled(on);
+}
 
 } // namespace
 
@@ -272,11 +278,9 @@ void LinkBoxes::UploadImage(std::function<void(UploadResult)> finished) {
     ctx_.Guarded([&] {
         // What goes to the board is the project on view, compiled now as Compile does:
         // an image left on disk may be older, or another project's.
-        const auto monotonicMs = [] {
-            using namespace std::chrono;
-            return static_cast<std::int64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-        };
-        if (!CompileProject(ctx_.project, ctx_.log, monotonicMs)) {
+        // The compile's time in the log is real time, whatever clock the link runs on.
+        SteadyClock clock;
+        if (!CompileProject(ctx_.project, ctx_.log, [&clock] { return clock.NowMs(); })) {
             ctx_.views.ShowMessage(qt::ToCp1251(QCoreApplication::translate(
                 "LinkBoxes", "The upload did not start: the project does not compile.")));
             return;
@@ -369,10 +373,7 @@ void LinkBoxes::EnableCommands(bool on) {
         for (QWidget* control : controls) disabled_.emplace_back(control, control->isEnabled());
         for (QPushButton* button : com_.functionButtons) disabled_.emplace_back(button, button->isEnabled());
         QWidget* focused = QApplication::focusWidget();
-        for (auto& [object, enabled] : disabled_) {
-            if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(false);
-            else static_cast<QWidget*>(object)->setEnabled(false);
-        }
+        for (auto& [object, enabled] : disabled_) SetEnabled(object, false);
         // Disabling the focused button (Connect, say) moves the focus on; it comes back
         // afterwards unless the user has put it elsewhere meanwhile.
         if (focused && !focused->isEnabled()) {
@@ -381,10 +382,7 @@ void LinkBoxes::EnableCommands(bool on) {
         }
         return;
     }
-    for (auto& [object, enabled] : disabled_) {
-        if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
-        else static_cast<QWidget*>(object)->setEnabled(enabled);
-    }
+    for (auto& [object, enabled] : disabled_) SetEnabled(object, enabled);
     disabled_.clear();
     if (focusBefore_ && focusBefore_->isEnabled() && QApplication::focusWidget() == focusMovedTo_)
         focusBefore_->setFocus();

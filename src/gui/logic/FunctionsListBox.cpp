@@ -69,8 +69,7 @@ void FunctionsListBox::RefreshInfo() {
         Fn_Info->hide();
         return;
     }
-    ShowContents();
-    FillList(fn_used, kiv::ShowFunctionInfo(ctx_.project, infoSlot_).users);
+    FillInfo();
 }
 
 void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
@@ -80,10 +79,14 @@ void FunctionsListBox::ListDoubleClicked(QListWidgetItem* item) {
 
 void FunctionsListBox::ShowFunctionInfo(int slot) {
     infoSlot_ = slot;
-    ShowContents();
-    FillList(fn_used, kiv::ShowFunctionInfo(ctx_.project, slot).users);
+    FillInfo();
     Fn_Info->show();
     Fn_Info->raise();
+}
+
+void FunctionsListBox::FillInfo() {
+    ShowContents();
+    FillList(fn_used, kiv::ShowFunctionInfo(ctx_.project, infoSlot_).users);
 }
 
 void FunctionsListBox::ShowContents() {

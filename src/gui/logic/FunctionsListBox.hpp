@@ -43,6 +43,8 @@ private:
     // "Contents:" of the function on view: while the panel's simulation runs, why it has
     // its value this tick, otherwise its terms.
     void ShowContents();
+    // Both lists of the function on view.
+    void FillInfo();
     // An open "Function Info" reads its function again from the project on view (after
     // an edit, an Undo or a Redo), and closes when that function is gone.
     void RefreshInfo();

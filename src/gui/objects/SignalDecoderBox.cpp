@@ -10,6 +10,7 @@
 #include "core/model/NameText.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/objects/SignalTypesBox.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -39,10 +40,7 @@ SignalDecoderBox::SignalDecoderBox(AppContext& ctx, DeviceEditor& editor, const 
     for (int i = 0; i < types->count(); ++i) Signal_type->addItem(types->itemText(i));
     Signal_type->setCurrentIndex(-1);
     Signal_type->setEditText("---");
-    ctx.AfterNamesChanged.push_back([this, &ctx] {
-        for (int t = 0; t < Signal_type->count() && t < kAspectTypes; ++t)
-            Signal_type->setItemText(t, qt::FromCp1251(ctx.aspects[static_cast<std::size_t>(t)].name));
-    });
+    ctx.AfterNamesChanged.push_back([this, &ctx] { RenameTypeEntries(Signal_type, ctx.aspects); });
     connect(Signal_type, &QComboBox::activated, this,
             [this](int index) { TypeChanged(index, Signal_type->itemText(index)); });
     connect(Signal_type->lineEdit(), &QLineEdit::textEdited, this,

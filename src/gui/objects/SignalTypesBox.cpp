@@ -25,6 +25,12 @@ constexpr int kFrame = 2;
 
 } // namespace
 
+void RenameTypeEntries(QComboBox* chooser, const AspectTable& aspects) {
+    const std::vector<std::string> names = SignalTypeNames(aspects);
+    for (int t = 0; t < chooser->count() && t < static_cast<int>(names.size()); ++t)
+        chooser->setItemText(t, qt::FromCp1251(names[static_cast<std::size_t>(t)]));
+}
+
 SignalTypesBox::SignalTypesBox(AppContext& ctx)
     : QObject(ctx.Box("AspectTableBox")), ctx_(ctx), editor_(ctx.aspects), log_(ctx.log), AspectTableBox(ctx.Box("AspectTableBox")) {
     ComboBox1 = MakeEditableCombo(AspectTableBox, "ComboBox1", {8, 16, 201, 21});
@@ -66,8 +72,7 @@ SignalTypesBox::SignalTypesBox(AppContext& ctx)
     ComboBox1->setEditText(QCoreApplication::translate("SignalTypesBox", "Signal Type"));
     ctx.AfterNamesChanged.push_back([this, &ctx] {
         // The type names may have followed the language: the entries show them anew.
-        for (int t = 0; t < ComboBox1->count() && t < kAspectTypes; ++t)
-            ComboBox1->setItemText(t, qt::FromCp1251(ctx.aspects[static_cast<std::size_t>(t)].name));
+        RenameTypeEntries(ComboBox1, ctx.aspects);
         editor_.ShowAspects(editor_.SelectedType());
         ShowGrid();
     });

@@ -16,6 +16,10 @@ namespace kiv::gui {
 
 struct AppContext;
 
+// Names a type chooser's entries anew from the aspect table, as the names followed the
+// language; the entries stay where they are, so what is chosen stays chosen.
+void RenameTypeEntries(QComboBox* chooser, const AspectTable& aspects);
+
 class SignalTypesBox final : public QObject, public Views {
 public:
     explicit SignalTypesBox(AppContext& ctx);

@@ -41,8 +41,7 @@ class DecoderIndicatorBoxesTest : public QObject {
     Q_OBJECT
 private slots:
     void signalIsNamedAfterItsTypeStoredAndDeletedWithItsFunctions() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* list = f.find<QListWidget>("ListBox1");
         auto* signalBox = f.find<QGroupBox>("SignalBox");
@@ -83,8 +82,7 @@ private slots:
     }
 
     void turnoutOutputsAreRenamedInPlace() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* tsBox = f.find<QGroupBox>("TSBox");
         auto* grid = f.find<QTableWidget>("TsGrid");
@@ -125,8 +123,7 @@ private slots:
     }
 
     void lastDeviceSlotCannotReachTheTimers() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         for (int d = 0; d < 31; ++d) f.ctx().project.Turnouts[d].used = true;
         f.trigger("DCCDevicesList1");
@@ -143,8 +140,7 @@ private slots:
     }
 
     void groupOfThreeIsCreatedEditedAndDeleted() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* list = f.find<QListWidget>("Ind_list");
         auto* box = f.find<QGroupBox>("IndicatorBox");

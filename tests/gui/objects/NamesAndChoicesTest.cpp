@@ -56,8 +56,7 @@ class NamesAndChoicesTest : public QObject {
     Q_OBJECT
 private slots:
     void pastedLineBreaksNeverBreakTheFile() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         f.trigger("FeedBackList1");
         f.click("Button37");
@@ -79,8 +78,7 @@ private slots:
     }
 
     void aNameThatLosesCharactersSaysSoOnce() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         f.trigger("KeyList1");
         f.click("Button13");
@@ -92,8 +90,7 @@ private slots:
     }
 
     void theTypeChoosersCompleteNothing() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
         NewDeviceByAssistant(f, "choosesignal");
@@ -113,8 +110,7 @@ private slots:
     }
 
     void theCheckedRadioButtonIsTheChoice() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         f.trigger("DCCDevicesList1");
         NewDeviceByAssistant(f, "choosesignal");
@@ -140,8 +136,7 @@ private slots:
     }
 
     void valuesSetByAnAssistantAreStoredLikeTypedOnes() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         const kiv::Project& p = f.ctx().project;
 

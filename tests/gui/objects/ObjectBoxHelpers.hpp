@@ -13,6 +13,12 @@
 
 namespace kiv::test {
 
+// The window whose boxes name new objects as the Russian window does, which is what
+// the expected names in these tests are.
+struct RussianNamedWindow : WindowFixture {
+    RussianNamedWindow() { nameInRussian(); }
+};
+
 // Clicks land only on a window that is on screen.
 inline void ShowWindow(WindowFixture& f) {
     f.window().show();

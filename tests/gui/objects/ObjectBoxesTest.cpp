@@ -18,8 +18,7 @@ class ObjectBoxesTest : public QObject {
     Q_OBJECT
 private slots:
     void feedbackIsCreatedEditedAndDeleted() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("FBBox");
         auto* list = f.find<QListWidget>("ListBox2");
@@ -66,8 +65,7 @@ private slots:
     }
 
     void keyIsCreatedEditedAndDeleted() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("KeyBox");
         auto* list = f.find<QListWidget>("ListBox3");
@@ -107,8 +105,7 @@ private slots:
     }
 
     void aspectsAreEditedInPlace() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* grid = f.find<QTableWidget>("Asp_Table");
         auto* edit = f.find<QLineEdit>("asp_Name_edit");
@@ -156,8 +153,7 @@ private slots:
     // New offers an input no feedback reads; OK on one that another feedback reads is
     // refused, naming it, and the box stays open.
     void feedbackNewOffersAFreeInputAndOkRefusesATakenOne() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         ShowWindow(f);
         auto* box = f.find<QGroupBox>("FBBox");
         auto* name = f.find<QLineEdit>("fb_name");
@@ -192,8 +188,7 @@ private slots:
     }
 
     void savedProjectReopensWithTheSameLists() {
-        WindowFixture f;
-        f.nameInRussian();
+        RussianNamedWindow f;
         kiv::Project& p = f.ctx().project;
         p.ProjectName = "Layout";
         p.FeedBacks[2] = kiv::fb{5, Bytes("Вход"), 1, true};
