@@ -1,9 +1,9 @@
 // kivc compile: loads a project as File > Open does and compiles it as Project > Compile
 // does, writing the image and listing into the current folder.
-#include <chrono>
 #include <iostream>
 
 #include "cli/Cli.hpp"
+#include "core/link/SteadyClock.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/model/FileIO.hpp"
 #include "core/model/Project.hpp"
@@ -16,12 +16,7 @@ int Compile(const Args& args) {
         Project p;
         Views noWindow;
         if (const auto failed = OpenProject(p, args[0], StdoutLog(), noWindow)) return OpenFailed(*failed);
-        const auto monotonicMs = [] {
-            using namespace std::chrono;
-            return static_cast<std::int64_t>(
-                duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-        };
-        return CompileProject(p, StdoutLog(), monotonicMs) ? 0 : 1;
+        return CompileProject(p, StdoutLog(), SteadyNowMs) ? 0 : 1;
     });
 }
 

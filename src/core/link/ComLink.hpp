@@ -62,6 +62,12 @@ public:
     // True when the latest exchange on the open port brought a reply; false after
     // opening, until one does.
     bool Answered() const { return answered_; }
+    // What the COM box and the status line tell of the link.
+    enum class State { NotConnected, OpenNoReply, Connected };
+    State LinkState() const {
+        if (!IsOpen()) return State::NotConnected;
+        return answered_ ? State::Connected : State::OpenNoReply;
+    }
     // Why the latest OpenPort failed, as the device put it; empty after a success.
     const std::string& OpenError() const { return openError_; }
     // Logs in red which port the latest OpenPort failed on and why, "Port NAME: reason",

@@ -5,6 +5,10 @@
 
 namespace kiv {
 
+// Milliseconds of the steady system clock: what the compile's time in the log is measured
+// by, whatever clock the link runs on.
+std::int64_t SteadyNowMs();
+
 class SteadyClock final : public LinkClock {
 public:
     std::int64_t NowMs() override;

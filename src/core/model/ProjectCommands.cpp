@@ -6,7 +6,9 @@
 #include "core/model/NameText.hpp"
 #include "core/model/ShownName.hpp"
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace kiv {
@@ -30,6 +32,15 @@ bool ConfirmProjectName(Project& p, const std::string& text, Views& views) {
     p.ProjectName = CleanName(text);
     views.SetCaption(p.ProjectName);
     return true;
+}
+
+std::string ProjectNameOfFile(const std::string& fileName) {
+    constexpr std::string_view kEnding = ".kiv";
+    if (fileName.size() < kEnding.size()) return fileName;
+    const std::string_view ending = std::string_view(fileName).substr(fileName.size() - kEnding.size());
+    for (std::size_t i = 0; i < kEnding.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(ending[i])) != kEnding[i]) return fileName;
+    return fileName.substr(0, fileName.size() - kEnding.size());
 }
 
 bool ConfirmNewProject(Project& p, const std::string& text, Views& views) {

@@ -25,6 +25,11 @@ void NewProjectCommand(Project& p, Views& views);
 // True when the name was taken (the box then closes).
 bool ConfirmProjectName(Project& p, const std::string& text, Views& views);
 
+// The project name Save As takes from the chosen file's name (no folder): project files
+// are named by their project, so the name is the file's without ".kiv" (in any letter
+// case); a file of another ending gives its whole name. Empty for ".kiv" alone.
+std::string ProjectNameOfFile(const std::string& fileName);
+
 // OK or Enter in the name box that File > New opened: the new project is made only now,
 // once the name is taken (an empty text is refused as above and changes nothing), so
 // leaving the box any other way keeps the previous project as it was.

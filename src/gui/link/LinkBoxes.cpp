@@ -47,9 +47,13 @@ QProgressBar* BuildProgressBar(QGroupBox* box) {
 
 // What the state line says; the port's name as the user typed or chose it.
 QString LinkStateText(const ComLink& link) {
-    if (!link.IsOpen()) return QCoreApplication::translate("LinkBoxes", "Not connected");
     const QString name = qt::FromCp1251(link.PortName());
-    return link.Answered() ? QCoreApplication::translate("LinkBoxes", "Connected: %1").arg(name) : QCoreApplication::translate("LinkBoxes", "%1 open, no reply").arg(name);
+    switch (link.LinkState()) {
+    case ComLink::State::Connected: return QCoreApplication::translate("LinkBoxes", "Connected: %1").arg(name);
+    case ComLink::State::OpenNoReply: return QCoreApplication::translate("LinkBoxes", "%1 open, no reply").arg(name);
+    case ComLink::State::NotConnected: break;
+    }
+    return QCoreApplication::translate("LinkBoxes", "Not connected");
 }
 
 // The menu commands an upload must not meet half way: each changes the project, its
@@ -278,9 +282,7 @@ void LinkBoxes::UploadImage(std::function<void(UploadResult)> finished) {
     ctx_.Guarded([&] {
         // What goes to the board is the project on view, compiled now as Compile does:
         // an image left on disk may be older, or another project's.
-        // The compile's time in the log is real time, whatever clock the link runs on.
-        SteadyClock clock;
-        if (!CompileProject(ctx_.project, ctx_.log, [&clock] { return clock.NowMs(); })) {
+        if (!CompileProject(ctx_.project, ctx_.log, SteadyNowMs)) {
             ctx_.views.ShowMessage(qt::ToCp1251(QCoreApplication::translate(
                 "LinkBoxes", "The upload did not start: the project does not compile.")));
             return;

@@ -1,6 +1,5 @@
 #include "gui/shell/ProjectMenu.hpp"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,14 +10,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <chrono>
 
+#include "core/link/SteadyClock.hpp"
 #include "core/logic/Compiler.hpp"
 #include "core/model/FileIO.hpp"
 #include "core/model/FileNames.hpp"
 #include "core/model/NameText.hpp"
 #include "core/model/ProjectCommands.hpp"
-#include "core/model/FileNames.hpp"
 #include "core/shell/WindowState.hpp"
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/Controls.hpp"
@@ -29,11 +27,6 @@ namespace {
 
 // The filter of the Open and the Save As dialogs: project files alone.
 QString ProjectFilter() { return QCoreApplication::translate("ProjectMenu", "KIV Configurator Project") + "|*.kiv"; }
-
-std::int64_t MonotonicMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 } // namespace
 
@@ -151,8 +144,7 @@ void ProjectMenu::SaveAs1Click() {
     if (chosen.isEmpty()) return;
     // Project files are named by their project: the file's name becomes the project's.
     const QFileInfo file(chosen);
-    const QString name = file.suffix().compare("kiv", Qt::CaseInsensitive) == 0 ? file.completeBaseName()
-                                                                                 : file.fileName();
+    const QString name = QString::fromStdString(ProjectNameOfFile(file.fileName().toStdString()));
     if (name.isEmpty()) {
         QDir::setCurrent(before);
         return;
@@ -179,7 +171,7 @@ void ProjectMenu::RememberProject(const QString& path) {
 void ProjectMenu::Exit1Click() { ctx_.window->close(); }
 
 void ProjectMenu::Compile1Click() {
-    ctx_.Guarded([&] { CompileProject(ctx_.project, ctx_.log, MonotonicMs); });
+    ctx_.Guarded([&] { CompileProject(ctx_.project, ctx_.log, SteadyNowMs); });
 }
 
 bool ProjectMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -205,16 +205,21 @@ TEST(ComLinkSettle, TheFirstExchangeWaitsOutWhatIsLeftOfTheSecond) {
 
 TEST_F(ComLinkTest, AnsweredFollowsTheLatestExchangeOnTheOpenPort) {
     EXPECT_FALSE(link.Answered());
+    EXPECT_EQ(link.LinkState(), ComLink::State::NotConnected);
     Open();
+    EXPECT_EQ(link.LinkState(), ComLink::State::OpenNoReply);
     line.replies = {"@NOK", ""};
     link.SendFrame("@N");
     EXPECT_TRUE(link.Answered());
+    EXPECT_EQ(link.LinkState(), ComLink::State::Connected);
     link.SendFrame("@N");
     EXPECT_FALSE(link.Answered());
+    EXPECT_EQ(link.LinkState(), ComLink::State::OpenNoReply);
     line.replies = {"@NOK"};
     link.SendFrame("@N");
     link.OpenPort("COM2"); // a new port has not answered yet
     EXPECT_FALSE(link.Answered());
+    EXPECT_EQ(link.LinkState(), ComLink::State::OpenNoReply);
 }
 
 TEST_F(ComLinkTest, WithoutAPortEveryStepStillRunsAndTheWriteFails) {

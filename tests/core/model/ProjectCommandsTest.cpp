@@ -233,5 +233,17 @@ TEST(ShownName, KeepsNamesUpToTheBoundAndEndsLongerOnesWithAnEllipsis) {
     EXPECT_EQ(ShownName(std::string(30'000'000, 'n')).size(), kShownNameMax);
 }
 
+TEST(ProjectNameOfFile, TheFileNameLessItsKivEndingInAnyCase) {
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"Yard.kiv", "Yard"}, {"Yard.KIV", "Yard"}, {"my.yard.kiv", "my.yard"},
+        {".kiv", ""},         {"kiv", "kiv"},       {"Yard.kiv.bak", "Yard.kiv.bak"},
+        {"Yard", "Yard"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProjectNameOfFile(c.file), c.name) << c.file;
+}
+
 } // namespace
 } // namespace kiv
