@@ -18,12 +18,6 @@ using namespace kiv::test;
 
 namespace {
 
-void Activate(WindowFixture& f) {
-    f.window().show();
-    f.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-}
-
 // The step is taken once the handler that stored it has returned.
 void Settle() { QCoreApplication::processEvents(); }
 
@@ -60,7 +54,7 @@ class EditMenuTest : public QObject {
 private slots:
     void aDeletedKeyComesBackWithCtrlZAndGoesAgainWithEitherRedoKey() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         auto* list = f.find<QListWidget>("ListBox3");
         QVERIFY(!f.find<QAction>("Undo1")->isEnabled());
         AddKey(f, Utf8("Стоп"));
@@ -88,7 +82,7 @@ private slots:
 
     void aFieldBeingTypedInUndoesItsTypingFirst() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         AddKey(f, "K1");
         f.click("Button13");
         auto* name = f.find<QLineEdit>("Key_Name");
@@ -105,7 +99,7 @@ private slots:
     // Undo the box neither shows it nor can store it over the project given back.
     void undoClosesABoxHoldingAnEditNotStored() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         auto* list = f.find<QListWidget>("ListBox3");
         auto* box = f.find<QGroupBox>("KeyBox");
         auto* name = f.find<QLineEdit>("Key_Name");
@@ -136,7 +130,7 @@ private slots:
 
     void functionInfoShowsTheProjectAnUndoGaveBack() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         kiv::Project& p = f.ctx().project;
         p.Keys[5] = kiv::kbd{5, "k5", true};
         p.Funcs[3].used = true;
@@ -179,7 +173,7 @@ private slots:
 
     void aPlacedTileIsTakenBack() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.trigger("PanelView1");
         auto* palette = f.find<QWidget>("ObjPalette");
         QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(4 * 16 + 5, 8)); // LED tile 4
@@ -199,7 +193,7 @@ private slots:
 
     void clearInSetFunctionIsTakenBack() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         kiv::Project& p = f.ctx().project;
         p.Keys[5] = kiv::kbd{5, "k5", true};
         p.Signals[0].used = true;
@@ -222,7 +216,7 @@ private slots:
 
     void theCaptionMarksAChangedProjectUntilUndoReachesTheSavedState() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         QCOMPARE(f.window().windowTitle(), QString("No Project"));
         AddKey(f, "K1");
         QCOMPARE(f.window().windowTitle(), QString("*No Project"));
@@ -239,7 +233,7 @@ private slots:
     void undoingBackToTheSavedStateLeavesNothingToAskOnExit() {
         for (bool undo : {true, false}) {
             WindowFixture f;
-            Activate(f);
+            f.activate();
             AddKey(f, "K1");
             f.trigger("Save1");
             AddKey(f, "K2");
@@ -251,7 +245,7 @@ private slots:
 
     void newAndOpenStartAnEmptyHistory() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         AddKey(f, "K1");
         QVERIFY(f.find<QAction>("Undo1")->isEnabled());
         f.trigger("NewProject1");
@@ -276,7 +270,7 @@ private slots:
 
     void undoWaitsWhileThePanelSimulationRuns() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         AddKey(f, "K1");
         f.trigger("PanelView1");
         QTest::mouseClick(f.find<QPushButton>("SimStart"), Qt::LeftButton);

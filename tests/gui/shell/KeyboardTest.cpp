@@ -25,13 +25,6 @@ using kiv::test::WindowFixture;
 
 namespace {
 
-// Shortcut keys reach only the active window.
-void Activate(WindowFixture& f) {
-    f.window().show();
-    f.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-}
-
 QWidget* Focus() { return QApplication::focusWidget(); }
 QString FocusName() { return Focus() ? Focus()->objectName() : QString("(none)"); }
 
@@ -125,7 +118,7 @@ private slots:
             f.ctx().LoadLanguage(kiv::qt::ToCp1251(Shipped("russian.lng")));
             QVERIFY2(item->text() != designed, qPrintable(item->text()));
         }
-        Activate(f);
+        f.activate();
         // The key stands beside the caption, never inside it.
         QCOMPARE(item->shortcut(), keys);
         QVERIFY(!item->text().contains('\t'));
@@ -137,7 +130,7 @@ private slots:
 
     void shortcutsWorkInAFloatingBox() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         auto* box = f.find<QGroupBox>("FBBox");
         f.window().Docking().FloatBox(box, QPoint(20, 20));
         f.ctx().ShowBox(box, true);
@@ -149,7 +142,7 @@ private slots:
 
     void shortcutsWinOverTheKeysOfAField() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         // Ctrl+U deletes the line in a field on some desktops; a field that claims every
         // key for itself stands for it on any.
         auto* greedy = new GreedyEdit(f.ctx().Box("FBBox"));
@@ -181,7 +174,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, topic);
         WindowFixture f;
-        Activate(f);
+        f.activate();
         if (!box.isEmpty()) Open(f, box);
         auto* target = f.find<QWidget>(control.toLatin1());
         target->setFocus();
@@ -194,7 +187,7 @@ private slots:
 
     void theHelpItemClickedShowsTheMainHelpWhereverTheFocusIs() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         Open(f, "FBBox");
         QCOMPARE(FocusName(), QString("fb_name"));
         HubRecordingViews views(f.ctx().views);
@@ -241,7 +234,7 @@ private slots:
         QFETCH(QString, ok);
         QFETCH(QString, close);
         WindowFixture f;
-        Activate(f);
+        f.activate();
         auto* closeButton = f.find<QPushButton>(close.toLatin1());
         QSignalSpy closed(closeButton, &QPushButton::clicked);
         std::unique_ptr<QSignalSpy> pressed;
@@ -270,7 +263,7 @@ private slots:
 
     void escapeInANestedBoxClosesOnlyIt() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         QGroupBox* info = Open(f, "Fn_Info");
         auto* close = f.find<QPushButton>("fn_info_close");
         close->setFocus();
@@ -281,7 +274,7 @@ private slots:
 
     void enterKeepsTheMeaningAFieldGivesIt() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         // An empty project name is refused once, not once by the field and again by OK.
         f.trigger("Name1");
         auto* name = f.find<QLineEdit>("Project_name");
@@ -329,7 +322,7 @@ private slots:
 
     void enterOnAListLineOpensIt() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.trigger("FeedBackList1");
         f.click("Button37");
         QTest::keyClicks(Focus(), "B1");
@@ -353,7 +346,7 @@ private slots:
     // opens that line at once, without a Down first.
     void enterOpensTheLineWithTheFocusFrameOfAFreshList() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.ctx().project.Keys[0] = kiv::kbd{0, "K1", true};
         f.ctx().project.Keys[1] = kiv::kbd{1, "K2", true};
         f.ctx().views.RefreshKeyLists();
@@ -393,7 +386,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, field);
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.find<QWidget>("logclear")->setFocus();
         Open(f, box);
         QCOMPARE(FocusName(), field);
@@ -401,7 +394,7 @@ private slots:
 
     void theBoxesOpenedByTheirButtonsTakeTheFocus() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.trigger("FeedBackList1");
         QCOMPARE(FocusName(), QString("ListBox2"));
         QTest::keyClick(Focus(), Qt::Key_Tab); // to "New" below the list
@@ -427,7 +420,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(Qt::Key, key);
         WindowFixture f;
-        Activate(f);
+        f.activate();
         f.trigger(item.toLatin1());
         auto* button = f.find<QPushButton>(opener.toLatin1());
         button->setFocus();
@@ -441,7 +434,7 @@ private slots:
 
     void tabWalksEveryBoxInReadingOrderAndComesRound() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         QStringList boxes;
         for (const auto& spec : kiv::gui::BoxTable()) boxes << spec.name;
         // A nested box opened: Tab walks the box around it.
@@ -481,7 +474,7 @@ private slots:
 
     void tabLeavesTheGrids() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         Open(f, "SignalBox");
         auto* grid = f.find<QTableWidget>("Sig_grid");
         grid->setFocus();

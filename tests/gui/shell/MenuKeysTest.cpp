@@ -19,12 +19,6 @@ using kiv::test::WindowFixture;
 
 namespace {
 
-void Activate(WindowFixture& f) {
-    f.window().show();
-    f.window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-}
-
 // The marked letter of a menu text, empty when it has none.
 QString Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -106,7 +100,7 @@ private slots:
         QFETCH(QString, menu);
         WindowFixture f;
         if (russian) f.ctx().LoadLanguage(kiv::qt::ToCp1251(Shipped("russian.lng")));
-        Activate(f);
+        f.activate();
         // Sent with its text, as a keyboard of that language types it.
         const QString text = QString(QChar(key)).toLower();
         QTest::sendKeyEvent(QTest::Press, &f.window(), Qt::Key(key), text, Qt::AltModifier);
@@ -118,7 +112,7 @@ private slots:
 
     void f10AndALoneAltReachTheMenuBar() {
         WindowFixture f;
-        Activate(f);
+        f.activate();
         QMenuBar* bar = f.window().menuBar();
         f.find<QWidget>("logclear")->setFocus();
         QTest::keyClick(&f.window(), Qt::Key_F10);

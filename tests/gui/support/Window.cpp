@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <cstring>
 
 #include "core/link/ManualClock.hpp"
@@ -78,6 +79,12 @@ void WindowFixture::nameInRussian() {
     ctx().project.DefineSystemTimers();
     ctx().views.RefreshFunctionLists();
     ctx().saved.Mark(ctx().project);
+}
+
+void WindowFixture::activate() {
+    window().show();
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
 }
 
 void WindowFixture::restart() {

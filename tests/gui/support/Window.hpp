@@ -47,6 +47,9 @@ public:
     // captions stay English.
     void nameInRussian();
 
+    // Shows the window and makes it the active one: shortcut keys reach only that.
+    void activate();
+
     // Shows a box of the box table; a nested box as its owner opens it: its parent box
     // shown, the nested box shown in it. Returns the box itself.
     QGroupBox* openBox(const char* name);
