@@ -50,8 +50,9 @@ void RunRawImage(const std::uint8_t* data, std::size_t size, std::minstd_rand& r
         in.timer1 = random() & 1;
         in.timer2 = random() & 1;
         machine.Evaluate(in);
-        for (int s = 0; s < kiv::kFuncSlots; ++s)
-            if (machine.Value(s) > 1) Wrong("a value other than 0 or 1", s);
+        const auto& values = machine.Values();
+        for (std::size_t s = 0; s < values.size(); ++s)
+            if (values[s] > 1) Wrong("a value other than 0 or 1", static_cast<int>(s));
     }
 }
 
