@@ -7,7 +7,8 @@
 // - opening the file over an open project (as File > Open does: the file is read into
 //   a project of its own, which is taken only when it loaded whole) and compiling gives
 //   what compiling it in a fresh program gives (and opens exactly when loading into a
-//   fresh project reads the whole file).
+//   fresh project reads the whole file); a file that does not open leaves the project
+//   as it was.
 // The files are kept in memory through the compiler's writer, never written to disk.
 #include <algorithm>
 #include <cstddef>
@@ -136,15 +137,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // File > Open over a project that was compiled before, through the opener every
-    // Open goes through.
-    kiv::Project open = OpenBefore();
+    // Open goes through. That project is kept from run to run rather than copied anew: a
+    // file that does not open must leave it exactly as it was, and one that opens is
+    // followed by putting it back, so every run opens over the same project.
+    static kiv::Project open = OpenBefore();
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
     const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);
     if (opened != loaded) Wrong("opening and loading into a fresh project disagree on whether the file is whole");
-    if (loaded) {
+    if (opened) {
+        if (open != p) Wrong("opening gave another project than loading into a fresh one");
         Compile(open, again);
         if (again != first) Wrong("opening over a project compiled otherwise than a fresh program");
+        open = OpenBefore();
+    } else if (open != OpenBefore()) {
+        Wrong("a file that did not open changed the project it was opened over");
     }
 
     kiv::Simulation sim;
