@@ -1,7 +1,6 @@
 #include "core/logic/ControllerImage.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "core/logic/Evaluation.hpp"
@@ -215,19 +214,19 @@ std::string ControllerImage::Listing() const {
 }
 
 void ControllerImage::WriteListing(std::string& text) const {
-    // The two hex digits of every byte value, written with one copy per byte.
-    static const std::array<std::array<char, 2>, 256> kDigits = [] {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        std::array<std::array<char, 2>, 256> digits{};
-        for (std::size_t b = 0; b < digits.size(); ++b) digits[b] = {kHex[b >> 4], kHex[b & 0x0F]};
-        return digits;
-    }();
+    static constexpr char kHex[] = "0123456789ABCDEF";
     const std::string& frame = ListingFrame();
     if (text.size() != frame.size()) text = frame;
     // The first digit of each line's first byte, then five characters ("0xAB,") a byte.
     char* line = text.data() + kListingOrg.size() + kListingDb.size() + 2;
-    for (std::size_t at = 0; at < bytes_.size(); at += 8, line += kListingLine)
-        for (std::size_t i = 0; i < 8; ++i) std::memcpy(line + i * 5, kDigits[bytes_[at + i]].data(), 2);
+    const std::uint8_t* byte = bytes_.data();
+    for (int l = 0; l < kSize / 8; ++l, line += kListingLine) {
+        char* digits = line;
+        for (int i = 0; i < 8; ++i, ++byte, digits += 5) {
+            digits[0] = kHex[*byte >> 4];
+            digits[1] = kHex[*byte & 0x0F];
+        }
+    }
 }
 
 } // namespace kiv
