@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
@@ -30,7 +31,7 @@
 namespace {
 
 struct Script {
-    std::deque<std::string> replies;
+    std::deque<std::string_view> replies; // parts of the input, which outlives the run
     bool dsr = true, readable = true, writable = true;
 };
 
@@ -46,12 +47,12 @@ public:
         return s_.dsr;
     }
     bool Purge() override { return true; }
-    bool Write(const std::string&) override { return s_.writable; }
-    std::string Read(std::size_t room, kiv::ReadTimeouts) override {
-        if (s_.replies.empty()) return {};
-        std::string r = s_.replies.front().substr(0, room);
+    bool Write(std::string_view) override { return s_.writable; }
+    void Read(std::string& into, std::size_t room, kiv::ReadTimeouts) override {
+        into.clear();
+        if (s_.replies.empty()) return;
+        into.assign(s_.replies.front().substr(0, room));
         s_.replies.pop_front();
-        return r;
     }
 
 private:
@@ -75,25 +76,31 @@ public:
         pending_.clear();
         return true;
     }
-    bool Write(const std::string& frame) override {
+    // The bytes are kept in members that keep their room, as the link keeps its own, so
+    // the line adds no heap of its own to the 242 frames of an upload.
+    bool Write(std::string_view frame) override {
         const int fault = Take() % 9;
         const int at = fault == 4 || fault == 5 ? Take() : 0;
-        const auto flip = [at](std::string& bytes) {
-            if (!bytes.empty()) bytes[static_cast<std::size_t>(at) % bytes.size()] ^= static_cast<char>(1 + at % 255);
+        const auto flip = [at](char* bytes, std::size_t size) {
+            if (size > 0) bytes[static_cast<std::size_t>(at) % size] ^= static_cast<char>(1 + at % 255);
         };
-        std::string sent = frame;
-        if (fault == 4) flip(sent);
-        std::string reply = fault == 6 ? std::string() : board_.Answer(sent);
-        if (fault == 5) flip(reply);
-        if (fault == 7) reply.clear();
-        pending_ = late_ + (fault == 8 ? std::string() : reply);
-        late_ = fault == 8 ? reply : std::string();
+        sent_.assign(frame);
+        if (fault == 4) flip(sent_.data(), sent_.size());
+        std::string_view reply;
+        if (fault != 6) {
+            board_.Answer(sent_, answer_);
+            if (fault == 5) flip(answer_.data(), answer_.size());
+            reply = kiv::View(answer_);
+        }
+        if (fault == 7) reply = {};
+        pending_.assign(late_);
+        if (fault != 8) pending_.append(reply);
+        late_.assign(fault == 8 ? reply : std::string_view());
         return true;
     }
-    std::string Read(std::size_t room, kiv::ReadTimeouts) override {
-        std::string r = pending_.substr(0, room);
+    void Read(std::string& into, std::size_t room, kiv::ReadTimeouts) override {
+        into.assign(pending_, 0, room);
         pending_.clear();
-        return r;
     }
 
 private:
@@ -105,7 +112,8 @@ private:
     }
     kiv::VirtualController& board_;
     std::string_view script_;
-    std::string pending_, late_;
+    std::string sent_, pending_, late_;
+    kiv::FrameBytes answer_;
 };
 
 // Five thousand bytes of no pattern, and every value of a byte among them.
@@ -165,22 +173,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kiv::ManualClock controllerClock;
     kiv::VirtualController controller(&controllerClock);
     std::string program;
+    kiv::FrameBytes answer;
     for (std::size_t i = 3; i < size;) {
         const std::size_t n = data[i++] % 48;
-        const std::string reply(reinterpret_cast<const char*>(data + i), std::min(n, size - i));
+        const std::string_view reply(reinterpret_cast<const char*>(data + i), std::min(n, size - i));
         i += reply.size();
-        controller.Answer(reply); // any bytes as a frame
+        controller.Answer(reply, answer); // any bytes as a frame
         script.replies.push_back(reply);
         program += reply;
     }
     // The same bytes as the first program page, well framed, then a restart: the
     // controller runs whatever program that makes, and shows what it computed.
     program.resize(kiv::VirtualController::kPageSize, '\xFF');
+    kiv::FrameBytes frame;
+    const auto send = [&](std::string_view text) {
+        kiv::BuildFrame(text, frame);
+        controller.Answer(kiv::View(frame), answer);
+    };
     for (int half = 0; half < 2; ++half)
-        controller.Answer(kiv::BuildFrame(std::string{'@', 'O', 0x01, static_cast<char>(0x40 + 0x20 * half), 0x20} +
-                                          program.substr(32 * half, 32)));
-    controller.Answer(kiv::BuildFrame(std::string{'@', 'E', 0x04, 0x00}));
-    controller.Answer(kiv::BuildFrame("@R"));
+        send(std::string{'@', 'O', 0x01, static_cast<char>(0x40 + 0x20 * half), 0x20} + program.substr(32 * half, 32));
+    send(std::string{'@', 'E', 0x04, 0x00});
+    send("@R");
     controller.ToggleInputBit(data[1] % 17, data[2] % 9);
     controllerClock.Advance(3 * kiv::VirtualController::kTickMs);
     controller.CatchUp();

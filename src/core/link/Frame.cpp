@@ -1,5 +1,7 @@
 #include "core/link/Frame.hpp"
 
+#include <algorithm>
+
 namespace kiv {
 
 std::uint8_t Checksum(std::string_view bytes) {
@@ -8,11 +10,17 @@ std::uint8_t Checksum(std::string_view bytes) {
     return sum;
 }
 
+void BuildFrame(std::string_view text, FrameBytes& frame) {
+    const std::size_t n = std::min(text.size(), kMaxCommandText);
+    std::copy_n(text.begin(), n, frame.begin());
+    std::fill(frame.begin() + static_cast<std::ptrdiff_t>(n), frame.end() - 1, '\0');
+    frame.back() = static_cast<char>(Checksum({frame.data(), kMaxCommandText}));
+}
+
 std::string BuildFrame(std::string_view text) {
-    std::string frame(text.substr(0, kMaxCommandText));
-    frame.resize(kMaxCommandText, '\0');
-    frame += static_cast<char>(Checksum(frame));
-    return frame;
+    FrameBytes frame;
+    BuildFrame(text, frame);
+    return std::string(View(frame));
 }
 
 std::string HexBytes(std::string_view bytes) {

@@ -25,9 +25,16 @@ VirtualController::VirtualController(LinkClock* clock) : clock_(clock) { program
 VirtualController::~VirtualController() = default;
 
 std::string VirtualController::Answer(std::string_view frame) {
+    FrameBytes reply;
+    Answer(frame, reply);
+    return std::string(View(reply));
+}
+
+void VirtualController::Answer(std::string_view frame, FrameBytes& reply) {
+    static_assert(kMaxReply == kFrameSize);
     CatchUp();
     ++frames_;
-    std::string reply(kMaxReply, '\0');
+    reply.fill('\0');
     reply[0] = '@';
     reply[1] = frame.size() >= 2 ? frame[1] : '?';
     bool accepted = frame.size() == kFrameSize && frame[0] == '@' &&
@@ -39,10 +46,9 @@ std::string VirtualController::Answer(std::string_view frame) {
         reply[2] = accepted ? 'O' : 'E';
         reply[3] = accepted ? 'K' : 'R';
     }
-    return reply;
 }
 
-bool VirtualController::Execute(char letter, std::string_view params, std::string& reply) {
+bool VirtualController::Execute(char letter, std::string_view params, FrameBytes& reply) {
     switch (letter) {
     case 'F':
         for (int i = 0; i < kInputBytes; ++i) {
@@ -97,8 +103,7 @@ void VirtualController::Restart() {
     ticks_ = 0;
     timers_ = Simulation{};
     if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
-    if (!trace_) trace_ = std::make_unique<EvaluationTrace>();
-    trace_->NextPass(); // nothing of the program before counts
+    if (trace_) trace_->NextPass(); // nothing of the program before counts
     if (clock_) lastTickMs_ = clock_->NowMs();
 }
 
@@ -114,7 +119,7 @@ std::optional<ProgramLayout> VirtualController::Layout() const {
 
 std::optional<std::vector<ExplanationLine>> VirtualController::Explain(const Project& project, int slot) const {
     if (!machine_) return std::nullopt;
-    return ExplanationLines(trace_->Of(slot), machine_->Value(slot),
+    return ExplanationLines(trace_ ? trace_->Of(slot) : nullptr, machine_->Value(slot),
                             [&](const ExplainedTerm& t) { return ImageOperandName(project, *machine_, t); });
 }
 
@@ -142,6 +147,9 @@ void VirtualController::RunTick() {
     in.keys = keys_;
     in.timer1 = timers_.FunctionResults[kTimer1Slot] != 0;
     in.timer2 = timers_.FunctionResults[kTimer2Slot] != 0;
+    // The trace is made with the first pass that fills it: a controller that never runs
+    // a program (one only uploaded to, or only looked at) needs none of its 45 KB.
+    if (!trace_) trace_ = std::make_unique<EvaluationTrace>();
     machine_->Evaluate(in, trace_.get());
     ++ticks_;
 

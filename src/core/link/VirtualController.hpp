@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link/Frame.hpp"
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/Explanation.hpp"
 
@@ -83,6 +84,8 @@ public:
     // checksum, an unknown command or parameters outside the memory is refused with
     // "ER" where an accepted one has "OK".
     std::string Answer(std::string_view frame);
+    // The same into `reply`, without the heap: the simulated port answers each frame so.
+    void Answer(std::string_view frame, FrameBytes& reply);
 
     // Runs the program ticks that have fallen due on the clock since the last one. Every
     // frame does this first; a view of the outputs does it before it reads them.
@@ -114,7 +117,7 @@ public:
     int Restarts() const { return restarts_; }
 
 private:
-    bool Execute(char letter, std::string_view params, std::string& reply);
+    bool Execute(char letter, std::string_view params, FrameBytes& reply);
     bool WriteRam(std::string_view params);
     bool CommitPage(std::string_view params);
     void Restart();
@@ -125,7 +128,8 @@ private:
     LinkClock* clock_;
     // The program found in program memory at the last restart after an upload.
     std::unique_ptr<ImageMachine> machine_;
-    // What the program's last pass went through, for explaining its outputs.
+    // What the program's last pass went through, for explaining its outputs; none
+    // before the first pass.
     std::unique_ptr<EvaluationTrace> trace_;
     bool programWritten_ = false; // a page was committed since power-up
     std::int64_t lastTickMs_ = 0;

@@ -34,21 +34,25 @@ bool VirtualPort::Purge() {
     return true;
 }
 
-bool VirtualPort::Write(const std::string& bytes) {
+bool VirtualPort::Write(std::string_view bytes) {
     if (!open_) return false;
     received_ += bytes;
+    FrameBytes answer;
     while (received_.size() >= kFrameSize) {
-        pending_ += controller_.Answer(std::string_view(received_).substr(0, kFrameSize));
+        controller_.Answer(std::string_view(received_).substr(0, kFrameSize), answer);
+        pending_ += View(answer);
         received_.erase(0, kFrameSize);
     }
     return true;
 }
 
-std::string VirtualPort::Read(std::size_t room, ReadTimeouts) {
-    if (!open_) return {};
-    std::string out = pending_.substr(0, room);
-    pending_.erase(0, out.size());
-    return out;
+void VirtualPort::Read(std::string& into, std::size_t room, ReadTimeouts) {
+    if (!open_) {
+        into.clear();
+        return;
+    }
+    into.assign(pending_, 0, room);
+    pending_.erase(0, into.size());
 }
 
 PortFactory WithSimulator(VirtualController& controller, PortFactory system) {

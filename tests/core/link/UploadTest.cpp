@@ -25,13 +25,13 @@ public:
     bool SetDtr(bool on) override { return inner_.SetDtr(on); }
     std::optional<bool> Dsr() override { return inner_.Dsr(); }
     bool Purge() override { return inner_.Purge(); }
-    bool Write(const std::string& bytes) override {
+    bool Write(std::string_view bytes) override {
         ++frames_;
         return inner_.Write(bytes);
     }
-    std::string Read(std::size_t room, ReadTimeouts t) override {
-        std::string reply = inner_.Read(room, t);
-        return frames_ == lost_ ? std::string() : reply;
+    void Read(std::string& into, std::size_t room, ReadTimeouts t) override {
+        inner_.Read(into, room, t);
+        if (frames_ == lost_) into.clear();
     }
 
 private:

@@ -137,18 +137,23 @@ TEST(VirtualPort, RaisesDsrWhileDtrIsHighAndAnswersEachFrame) {
     port.SetDtr(true);
     EXPECT_EQ(port.Dsr(), true);
 
+    const auto read = [&port] {
+        std::string got = "stale"; // a read replaces what the string held
+        port.Read(got, 40, {50, 90});
+        return got;
+    };
     // A frame may arrive in pieces; the answer is there once all 40 bytes are.
     const std::string frame = BuildFrame("@N");
     port.Write(frame.substr(0, 15));
-    EXPECT_EQ(port.Read(40, {50, 90}), "");
+    EXPECT_EQ(read(), "");
     port.Write(frame.substr(15));
-    const std::string reply = port.Read(40, {50, 90});
+    const std::string reply = read();
     EXPECT_EQ(reply.size(), 40u);
     EXPECT_EQ(Status(reply), "OK");
 
     port.Write(frame);
     port.Purge();
-    EXPECT_EQ(port.Read(40, {50, 90}), "");
+    EXPECT_EQ(read(), "");
 }
 
 TEST(PortChoices, ATypedNameMeansTheItemSpeltTheSameOrInAnotherCase) {
