@@ -100,7 +100,11 @@ void ComLink::SendFrame(std::string_view text) {
     FrameBytes frame;
     BuildFrame(text, frame);
     const bool traced = !QuietNextFrame;
-    if (traced) log_.AddLog("WR:" + HexBytes(View(frame)), LogColour::Black);
+    if (traced) {
+        traceLine_.assign("WR:");
+        AppendHexBytes(traceLine_, View(frame));
+        log_.AddLog(traceLine_, LogColour::Black);
+    }
 
     if (port_) port_->SetDtr(true);
     AwaitDsr();
@@ -110,7 +114,10 @@ void ComLink::SendFrame(std::string_view text) {
     if (!port_ || !port_->Write(View(frame))) views_.ShowMessage(PortUnavailableText());
     ReadReply();
     answered_ = port_ && !lastReply_.empty();
-    if (traced && !lastReply_.empty()) log_.AddLog("(" + lastReply_ + ")", LogColour::Black);
+    if (traced && !lastReply_.empty()) {
+        traceLine_.assign("(").append(lastReply_).append(")");
+        log_.AddLog(traceLine_, LogColour::Black);
+    }
     if (port_) port_->SetDtr(false);
     QuietNextFrame = false;
 }

@@ -24,16 +24,20 @@ std::string BuildFrame(std::string_view text) {
 }
 
 std::string HexBytes(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(bytes.size() * 3);
+    AppendHexBytes(out, bytes);
+    return out;
+}
+
+void AppendHexBytes(std::string& out, std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out.reserve(out.size() + bytes.size() * 3);
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         out += ' ';
         out += kDigits[b >> 4];
         out += kDigits[b & 0x0F];
     }
-    return out;
 }
 
 } // namespace kiv

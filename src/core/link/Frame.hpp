@@ -31,5 +31,7 @@ inline std::string_view View(const FrameBytes& bytes) { return {bytes.data(), by
 
 // " 40 46 00 ..." : a space and two upper-case hex digits per byte.
 std::string HexBytes(std::string_view bytes);
+// The same appended to `out`.
+void AppendHexBytes(std::string& out, std::string_view bytes);
 
 } // namespace kiv
