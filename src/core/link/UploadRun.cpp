@@ -1,6 +1,8 @@
 #include "core/link/UploadRun.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/link/ComLink.hpp"
 #include "core/link/Frame.hpp"
@@ -15,21 +17,21 @@ namespace {
 // what is appended; held in place, as an upload sends 242 of them.
 class Command {
 public:
-    Command(char letter, std::uint16_t address) {
-        Append('@').Append(letter);
-        Append(static_cast<char>(address >> 8)).Append(static_cast<char>(address & 0xFF));
-    }
+    Command(char letter, std::uint16_t address)
+        : bytes_{'@', letter, static_cast<char>(address >> 8), static_cast<char>(address & 0xFF)} {}
     Command& Append(char c) { return Append(std::string_view(&c, 1)); }
     // What does not fit into a frame is cut, as BuildFrame would cut it.
     Command& Append(std::string_view bytes) {
-        size_ += bytes.copy(bytes_.data() + size_, bytes_.size() - size_);
+        const std::size_t n = std::min(bytes.size(), bytes_.size() - size_);
+        std::memcpy(bytes_.data() + size_, bytes.data(), n);
+        size_ += n;
         return *this;
     }
     std::string_view Text() const { return {bytes_.data(), size_}; }
 
 private:
     std::array<char, kMaxCommandText> bytes_;
-    std::size_t size_ = 0;
+    std::size_t size_ = 4;
 };
 
 // The first 5120 bytes; nothing when there are fewer.
