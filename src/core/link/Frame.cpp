@@ -1,6 +1,7 @@
 #include "core/link/Frame.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kiv {
 
@@ -12,8 +13,8 @@ std::uint8_t Checksum(std::string_view bytes) {
 
 void BuildFrame(std::string_view text, FrameBytes& frame) {
     const std::size_t n = std::min(text.size(), kMaxCommandText);
-    std::copy_n(text.begin(), n, frame.begin());
-    std::fill(frame.begin() + static_cast<std::ptrdiff_t>(n), frame.end() - 1, '\0');
+    if (n > 0) std::memcpy(frame.data(), text.data(), n);
+    std::memset(frame.data() + n, 0, kMaxCommandText - n);
     frame.back() = static_cast<char>(Checksum({frame.data(), kMaxCommandText}));
 }
 
