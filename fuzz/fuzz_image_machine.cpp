@@ -50,8 +50,9 @@ void RunRawImage(const std::uint8_t* data, std::size_t size, std::minstd_rand& r
         in.timer1 = random() & 1;
         in.timer2 = random() & 1;
         machine.Evaluate(in);
-        for (int s = 0; s < kiv::kFuncSlots; ++s)
-            if (machine.Value(s) > 1) Wrong("a value other than 0 or 1", s);
+        const auto& values = machine.Values();
+        for (std::size_t s = 0; s < values.size(); ++s)
+            if (values[s] > 1) Wrong("a value other than 0 or 1", static_cast<int>(s));
     }
 }
 
@@ -72,10 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::minstd_rand random(static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)));
     RunRawImage(data, size, random);
 
-    kiv::Project p;
+    kiv::Project p; // as the program starts
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
-    p.NewProject();
     try {
         kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
     } catch (const kiv::KivError&) {
@@ -115,10 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         board.CatchUp();
         if (board.Ticks() != tick + 1) Wrong("the board ran another number of ticks", board.Ticks());
         const kiv::ControllerIo io = board.Io();
+        const auto& values = pc.Values();
         for (int j = 0; j < kiv::kLedSlots; ++j)
-            if (io.Led(j) != (pc.Value(kiv::kLedFuncBase + j) != 0)) Wrong("the board's LED differs", j);
+            if (io.Led(j) != (values[kiv::kLedFuncBase + j] != 0)) Wrong("the board's LED differs", j);
         for (int slot = 0; slot < kiv::kLedFuncBase; ++slot)
-            if (!kiv::Project::IsTimer(slot) && io.DeviceOutput(slot / 8, slot % 8) != (pc.Value(slot) != 0))
+            if (!kiv::Project::IsTimer(slot) && io.DeviceOutput(slot / 8, slot % 8) != (values[slot] != 0))
                 Wrong("the board's device output differs in slot", slot);
     }
     return 0;
