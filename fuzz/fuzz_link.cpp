@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <random>
@@ -144,9 +145,10 @@ void UploadOverAFaultyLine(std::string_view script) {
     link.OpenPort("LINE");
     const kiv::UploadResult result = kiv::Uploader(link).UploadBytes(Image());
     if (result == kiv::UploadResult::Done) {
+        // One comparison of the whole memory, not one watched comparison per byte.
         const auto& memory = board.ProgramMemory();
-        if (!std::equal(memory.begin(), memory.end(), Image().begin(), Image().end(),
-                        [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+        static_assert(sizeof memory == kiv::Uploader::kImageSize);
+        if (Image().size() != memory.size() || std::memcmp(memory.data(), Image().data(), memory.size()) != 0) {
             std::fprintf(stderr, "an upload reported success but program memory is not the image\n");
             std::abort();
         }
