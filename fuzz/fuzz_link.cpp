@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,9 +30,21 @@
 
 namespace {
 
+// The replies are a run of a length byte (up to 47, more than a reply can hold) and
+// that many bytes; a read takes the next one.
 struct Script {
-    std::deque<std::string_view> replies; // parts of the input, which outlives the run
+    std::string_view replies; // the rest of the run, in the input, which outlives the run
     bool dsr = true, readable = true, writable = true;
+
+    // The next reply; false when none is left.
+    static bool Next(std::string_view& run, std::string_view& reply) {
+        if (run.empty()) return false;
+        const std::size_t n = static_cast<unsigned char>(run.front()) % 48;
+        run.remove_prefix(1);
+        reply = run.substr(0, n);
+        run.remove_prefix(reply.size());
+        return true;
+    }
 };
 
 class ScriptedPort final : public kiv::SerialPort {
@@ -50,10 +61,9 @@ public:
     bool Purge() override { return true; }
     bool Write(std::string_view) override { return s_.writable; }
     void Read(std::string& into, std::size_t room, kiv::ReadTimeouts) override {
-        into.clear();
-        if (s_.replies.empty()) return;
-        into.assign(s_.replies.front().substr(0, room));
-        s_.replies.pop_front();
+        std::string_view reply;
+        if (Script::Next(s_.replies, reply)) into.assign(reply.substr(0, room));
+        else into.clear();
     }
 
 private:
@@ -170,23 +180,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int y = static_cast<std::int8_t>(data[2]) * 4;
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    // The rest is a run of replies, each a length byte (up to 47, more than a reply can
-    // hold) and that many bytes.
+    // The rest is the run of replies.
     kiv::ManualClock controllerClock;
     kiv::VirtualController controller(&controllerClock);
-    std::string program;
+    script.replies = std::string_view(reinterpret_cast<const char*>(data + 3), size - 3);
+    constexpr std::size_t kPage = kiv::VirtualController::kPageSize;
+    std::string program; // the first page: the bytes the replies begin with
+    program.reserve(kPage);
     kiv::FrameBytes answer;
-    for (std::size_t i = 3; i < size;) {
-        const std::size_t n = data[i++] % 48;
-        const std::string_view reply(reinterpret_cast<const char*>(data + i), std::min(n, size - i));
-        i += reply.size();
+    std::string_view run = script.replies, reply;
+    while (Script::Next(run, reply)) {
         controller.Answer(reply, answer); // any bytes as a frame
-        script.replies.push_back(reply);
-        program += reply;
+        program.append(reply.substr(0, kPage - program.size()));
     }
     // The same bytes as the first program page, well framed, then a restart: the
     // controller runs whatever program that makes, and shows what it computed.
-    program.resize(kiv::VirtualController::kPageSize, '\xFF');
+    program.resize(kPage, '\xFF');
     kiv::FrameBytes frame;
     const auto send = [&](std::string_view text) {
         kiv::BuildFrame(text, frame);
