@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/link/ComLink.hpp"
 #include "core/link/DirectControl.hpp"
@@ -29,9 +30,21 @@
 
 namespace {
 
+// The replies are a run of a length byte (up to 47, more than a reply can hold) and
+// that many bytes; a read takes the next one.
 struct Script {
-    std::deque<std::string> replies;
+    std::string_view replies; // the rest of the run, in the input, which outlives the run
     bool dsr = true, readable = true, writable = true;
+
+    // The next reply; false when none is left.
+    static bool Next(std::string_view& run, std::string_view& reply) {
+        if (run.empty()) return false;
+        const std::size_t n = static_cast<unsigned char>(run.front()) % 48;
+        run.remove_prefix(1);
+        reply = run.substr(0, n);
+        run.remove_prefix(reply.size());
+        return true;
+    }
 };
 
 class ScriptedPort final : public kiv::SerialPort {
@@ -46,12 +59,11 @@ public:
         return s_.dsr;
     }
     bool Purge() override { return true; }
-    bool Write(const std::string&) override { return s_.writable; }
-    std::string Read(std::size_t room, kiv::ReadTimeouts) override {
-        if (s_.replies.empty()) return {};
-        std::string r = s_.replies.front().substr(0, room);
-        s_.replies.pop_front();
-        return r;
+    bool Write(std::string_view) override { return s_.writable; }
+    void Read(std::string& into, std::size_t room, kiv::ReadTimeouts) override {
+        std::string_view reply;
+        if (Script::Next(s_.replies, reply)) into.assign(reply.substr(0, room));
+        else into.clear();
     }
 
 private:
@@ -75,25 +87,31 @@ public:
         pending_.clear();
         return true;
     }
-    bool Write(const std::string& frame) override {
+    // The bytes are kept in members that keep their room, as the link keeps its own, so
+    // the line adds no heap of its own to the 242 frames of an upload.
+    bool Write(std::string_view frame) override {
         const int fault = Take() % 9;
         const int at = fault == 4 || fault == 5 ? Take() : 0;
-        const auto flip = [at](std::string& bytes) {
-            if (!bytes.empty()) bytes[static_cast<std::size_t>(at) % bytes.size()] ^= static_cast<char>(1 + at % 255);
+        const auto flip = [at](char* bytes, std::size_t size) {
+            if (size > 0) bytes[static_cast<std::size_t>(at) % size] ^= static_cast<char>(1 + at % 255);
         };
-        std::string sent = frame;
-        if (fault == 4) flip(sent);
-        std::string reply = fault == 6 ? std::string() : board_.Answer(sent);
-        if (fault == 5) flip(reply);
-        if (fault == 7) reply.clear();
-        pending_ = late_ + (fault == 8 ? std::string() : reply);
-        late_ = fault == 8 ? reply : std::string();
+        sent_.assign(frame);
+        if (fault == 4) flip(sent_.data(), sent_.size());
+        std::string_view reply;
+        if (fault != 6) {
+            board_.Answer(sent_, answer_);
+            if (fault == 5) flip(answer_.data(), answer_.size());
+            reply = kiv::View(answer_);
+        }
+        if (fault == 7) reply = {};
+        pending_.assign(late_);
+        if (fault != 8) pending_.append(reply);
+        late_.assign(fault == 8 ? reply : std::string_view());
         return true;
     }
-    std::string Read(std::size_t room, kiv::ReadTimeouts) override {
-        std::string r = pending_.substr(0, room);
+    void Read(std::string& into, std::size_t room, kiv::ReadTimeouts) override {
+        into.assign(pending_, 0, room);
         pending_.clear();
-        return r;
     }
 
 private:
@@ -105,7 +123,8 @@ private:
     }
     kiv::VirtualController& board_;
     std::string_view script_;
-    std::string pending_, late_;
+    std::string sent_, pending_, late_;
+    kiv::FrameBytes answer_;
 };
 
 // Five thousand bytes of no pattern, and every value of a byte among them.
@@ -136,9 +155,10 @@ void UploadOverAFaultyLine(std::string_view script) {
     link.OpenPort("LINE");
     const kiv::UploadResult result = kiv::Uploader(link).UploadBytes(Image());
     if (result == kiv::UploadResult::Done) {
+        // One comparison of the whole memory, not one watched comparison per byte.
         const auto& memory = board.ProgramMemory();
-        if (!std::equal(memory.begin(), memory.end(), Image().begin(), Image().end(),
-                        [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+        static_assert(sizeof memory == kiv::Uploader::kImageSize);
+        if (Image().size() != memory.size() || std::memcmp(memory.data(), Image().data(), memory.size()) != 0) {
             std::fprintf(stderr, "an upload reported success but program memory is not the image\n");
             std::abort();
         }
@@ -160,27 +180,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int y = static_cast<std::int8_t>(data[2]) * 4;
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    // The rest is a run of replies, each a length byte (up to 47, more than a reply can
-    // hold) and that many bytes.
+    // The rest is the run of replies.
     kiv::ManualClock controllerClock;
     kiv::VirtualController controller(&controllerClock);
-    std::string program;
-    for (std::size_t i = 3; i < size;) {
-        const std::size_t n = data[i++] % 48;
-        const std::string reply(reinterpret_cast<const char*>(data + i), std::min(n, size - i));
-        i += reply.size();
-        controller.Answer(reply); // any bytes as a frame
-        script.replies.push_back(reply);
-        program += reply;
+    script.replies = std::string_view(reinterpret_cast<const char*>(data + 3), size - 3);
+    constexpr std::size_t kPage = kiv::VirtualController::kPageSize;
+    std::string program; // the first page: the bytes the replies begin with
+    program.reserve(kPage);
+    kiv::FrameBytes answer;
+    std::string_view run = script.replies, reply;
+    while (Script::Next(run, reply)) {
+        controller.Answer(reply, answer); // any bytes as a frame
+        program.append(reply.substr(0, kPage - program.size()));
     }
     // The same bytes as the first program page, well framed, then a restart: the
     // controller runs whatever program that makes, and shows what it computed.
-    program.resize(kiv::VirtualController::kPageSize, '\xFF');
+    program.resize(kPage, '\xFF');
+    kiv::FrameBytes frame;
+    const auto send = [&](std::string_view text) {
+        kiv::BuildFrame(text, frame);
+        controller.Answer(kiv::View(frame), answer);
+    };
     for (int half = 0; half < 2; ++half)
-        controller.Answer(kiv::BuildFrame(std::string{'@', 'O', 0x01, static_cast<char>(0x40 + 0x20 * half), 0x20} +
-                                          program.substr(32 * half, 32)));
-    controller.Answer(kiv::BuildFrame(std::string{'@', 'E', 0x04, 0x00}));
-    controller.Answer(kiv::BuildFrame("@R"));
+        send(std::string{'@', 'O', 0x01, static_cast<char>(0x40 + 0x20 * half), 0x20} + program.substr(32 * half, 32));
+    send(std::string{'@', 'E', 0x04, 0x00});
+    send("@R");
     controller.ToggleInputBit(data[1] % 17, data[2] % 9);
     controllerClock.Advance(3 * kiv::VirtualController::kTickMs);
     controller.CatchUp();

@@ -71,7 +71,7 @@ bool QtSerialPort::Purge() {
     return port_->clear(QSerialPort::AllDirections);
 }
 
-bool QtSerialPort::Write(const std::string& bytes) {
+bool QtSerialPort::Write(std::string_view bytes) {
     if (!port_->isOpen()) return false;
     const auto size = static_cast<qint64>(bytes.size());
     if (port_->write(bytes.data(), size) != size) return false;
@@ -87,16 +87,18 @@ bool QtSerialPort::Write(const std::string& bytes) {
     return port_->bytesToWrite() == 0;
 }
 
-std::string QtSerialPort::Read(std::size_t room, ReadTimeouts timeouts) {
-    if (!port_->isOpen()) return {};
+void QtSerialPort::Read(std::string& into, std::size_t room, ReadTimeouts timeouts) {
+    if (!port_->isOpen()) {
+        into.clear();
+        return;
+    }
     // Qt fills its buffer only while it waits, so a wait comes first whenever it is empty.
-    const std::string out = ReadWithin(room, timeouts, clock_, [this](std::size_t most, int waitMs) {
+    into = ReadWithin(room, timeouts, clock_, [this](std::size_t most, int waitMs) {
         if (port_->bytesAvailable() == 0 && (waitMs <= 0 || !port_->waitForReadyRead(waitMs))) return std::string();
         const QByteArray got = port_->read(static_cast<qint64>(most));
         return std::string(got.constData(), static_cast<std::size_t>(got.size()));
     });
     port_->clearError();
-    return out;
 }
 
 } // namespace kiv::qt

@@ -24,8 +24,8 @@ public:
     bool SetDtr(bool on) override;
     std::optional<bool> Dsr() override;
     bool Purge() override;
-    bool Write(const std::string& bytes) override;
-    std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+    bool Write(std::string_view bytes) override;
+    void Read(std::string& into, std::size_t room, ReadTimeouts timeouts) override;
     std::string ErrorText() override { return errorText_; }
 
 private:

@@ -97,28 +97,39 @@ void ComLink::AwaitDsr() {
 void ComLink::SendFrame(std::string_view text) {
     BusyScope busy(*this);
     AwaitSettle();
-    const std::string frame = BuildFrame(text);
+    FrameBytes frame;
+    BuildFrame(text, frame);
     const bool traced = !QuietNextFrame;
-    if (traced) log_.AddLog("WR:" + HexBytes(frame), LogColour::Black);
+    if (traced) {
+        traceLine_.assign("WR:");
+        AppendHexBytes(traceLine_, View(frame));
+        log_.AddLog(traceLine_, LogColour::Black);
+    }
 
     if (port_) port_->SetDtr(true);
     AwaitDsr();
     if (port_) port_->Purge();
     // The frame goes out whether DSR came or the wait ran out; without a port the write
     // fails like one on a vanished device.
-    if (!port_ || !port_->Write(frame)) views_.ShowMessage(PortUnavailableText());
-    lastReply_ = ReadFrame();
+    if (!port_ || !port_->Write(View(frame))) views_.ShowMessage(PortUnavailableText());
+    ReadReply();
     answered_ = port_ && !lastReply_.empty();
-    if (traced && !lastReply_.empty()) log_.AddLog("(" + lastReply_ + ")", LogColour::Black);
+    if (traced && !lastReply_.empty()) {
+        traceLine_.assign("(").append(lastReply_).append(")");
+        log_.AddLog(traceLine_, LogColour::Black);
+    }
     if (port_) port_->SetDtr(false);
     QuietNextFrame = false;
 }
 
-std::string ComLink::ReadFrame() {
-    if (!port_) return {};
-    std::string reply = port_->Read(kMaxReply, kReplyTimeouts);
-    if (reply.size() > kMaxReply) reply.resize(kMaxReply);
-    return reply;
+void ComLink::ReadReply() {
+    // Read into the string that holds the previous reply, so its room is used again.
+    if (!port_) {
+        lastReply_.clear();
+        return;
+    }
+    port_->Read(lastReply_, kMaxReply, kReplyTimeouts);
+    if (lastReply_.size() > kMaxReply) lastReply_.resize(kMaxReply);
 }
 
 } // namespace kiv

@@ -51,8 +51,6 @@ public:
 
     // One exchange: sends `text` as a frame and leaves the reply in LastReply().
     void SendFrame(std::string_view text);
-    // The reply bytes of the current exchange (0 to 40).
-    std::string ReadFrame();
 
     const std::string& LastReply() const { return lastReply_; }
     // When set, the next SendFrame writes no trace lines; it is cleared afterwards.
@@ -97,6 +95,8 @@ public:
 private:
     void AwaitSettle();
     void AwaitDsr();
+    // Reads the reply bytes of the current exchange (0 to 40) into lastReply_.
+    void ReadReply();
 
     MessageLog& log_;
     Views& views_;
@@ -105,6 +105,7 @@ private:
     std::string& portName_;
     std::unique_ptr<SerialPort> port_;
     std::string lastReply_;
+    std::string traceLine_; // the trace line being made, kept for its room
     std::string openError_;
     int busy_ = 0;
     bool answered_ = false;

@@ -1,5 +1,8 @@
 #include "core/link/Frame.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kiv {
 
 std::uint8_t Checksum(std::string_view bytes) {
@@ -8,24 +11,34 @@ std::uint8_t Checksum(std::string_view bytes) {
     return sum;
 }
 
+void BuildFrame(std::string_view text, FrameBytes& frame) {
+    const std::size_t n = std::min(text.size(), kMaxCommandText);
+    if (n > 0) std::memcpy(frame.data(), text.data(), n);
+    std::memset(frame.data() + n, 0, kMaxCommandText - n);
+    frame.back() = static_cast<char>(Checksum({frame.data(), kMaxCommandText}));
+}
+
 std::string BuildFrame(std::string_view text) {
-    std::string frame(text.substr(0, kMaxCommandText));
-    frame.resize(kMaxCommandText, '\0');
-    frame += static_cast<char>(Checksum(frame));
-    return frame;
+    FrameBytes frame;
+    BuildFrame(text, frame);
+    return std::string(View(frame));
 }
 
 std::string HexBytes(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
-    out.reserve(bytes.size() * 3);
+    AppendHexBytes(out, bytes);
+    return out;
+}
+
+void AppendHexBytes(std::string& out, std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out.reserve(out.size() + bytes.size() * 3);
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         out += ' ';
         out += kDigits[b >> 4];
         out += kDigits[b & 0x0F];
     }
-    return out;
 }
 
 } // namespace kiv

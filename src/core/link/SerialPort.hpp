@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kiv {
 
@@ -31,9 +32,11 @@ public:
     virtual std::optional<bool> Dsr() = 0;
     // Drops pending output and input.
     virtual bool Purge() = 0;
-    virtual bool Write(const std::string& bytes) = 0;
-    // At most `room` bytes; empty when nothing arrived or the read failed.
-    virtual std::string Read(std::size_t room, ReadTimeouts timeouts) = 0;
+    virtual bool Write(std::string_view bytes) = 0;
+    // Replaces `into` with at most `room` bytes; empty when nothing arrived or the read
+    // failed. The link reads every reply into the same string, so an exchange after the
+    // first takes no heap.
+    virtual void Read(std::string& into, std::size_t room, ReadTimeouts timeouts) = 0;
     // Why the last Open or Configure failed, in the system's words (Windows-1251);
     // empty when the device cannot say.
     virtual std::string ErrorText() { return {}; }

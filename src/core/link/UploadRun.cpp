@@ -1,6 +1,11 @@
 #include "core/link/UploadRun.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "core/link/ComLink.hpp"
+#include "core/link/Frame.hpp"
 #include "core/model/FileAccess.hpp"
 #include "core/model/MessageLog.hpp"
 #include "core/model/Views.hpp"
@@ -8,9 +13,26 @@
 namespace kiv {
 namespace {
 
-std::string Be16(std::uint16_t value) {
-    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
-}
+// A command of the upload: "@", the letter, a 16-bit address high byte first, then
+// what is appended; held in place, as an upload sends 242 of them.
+class Command {
+public:
+    Command(char letter, std::uint16_t address)
+        : bytes_{'@', letter, static_cast<char>(address >> 8), static_cast<char>(address & 0xFF)} {}
+    Command& Append(char c) { return Append(std::string_view(&c, 1)); }
+    // What does not fit into a frame is cut, as BuildFrame would cut it.
+    Command& Append(std::string_view bytes) {
+        const std::size_t n = std::min(bytes.size(), bytes_.size() - size_);
+        std::memcpy(bytes_.data() + size_, bytes.data(), n);
+        size_ += n;
+        return *this;
+    }
+    std::string_view Text() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, kMaxCommandText> bytes_;
+    std::size_t size_ = 4;
+};
 
 // The first 5120 bytes; nothing when there are fewer.
 std::optional<std::string> FirstImage(std::string image) {
@@ -35,7 +57,7 @@ UploadRun::UploadRun(ComLink& link, std::string path) : link_(link), path_(std::
 UploadRun::UploadRun(ComLink& link, std::string shown, std::string image)
     : link_(link), path_(std::move(shown)), given_(std::move(image)) {}
 
-bool UploadRun::Exchange(const std::string& text) {
+bool UploadRun::Exchange(std::string_view text) {
     link_.QuietNextFrame = true;
     link_.SendFrame(text);
     if (Acknowledged(link_.LastReply())) return true;
@@ -77,7 +99,7 @@ int UploadRun::Step() {
         return Step();
     }
     case Phase::Mode:
-        if (!Exchange(std::string{'@', 'U', '\x01'})) return Fail(UploadResult::CommunicationError);
+        if (!Exchange(std::string_view("@U\x01", 3))) return Fail(UploadResult::CommunicationError);
         progress_ = 0;
         phase_ = Phase::FirstHalf;
         return Uploader::kPauseMs;
@@ -89,12 +111,13 @@ int UploadRun::Step() {
                 link_.GetViews().ShowMessage(ImageUnreadableText(path_));
                 return Fail(UploadResult::ImageUnreadable);
             }
-            image_ = *image;
+            image_ = std::move(*image);
         }
         const bool first = phase_ == Phase::FirstHalf;
         const std::size_t at = static_cast<std::size_t>(page_) * Uploader::kPageSize + (first ? 0 : Uploader::kHalf);
         const std::uint16_t buffer = first ? Uploader::kFirstHalfBuffer : Uploader::kSecondHalfBuffer;
-        if (!Exchange("@O" + Be16(buffer) + static_cast<char>(Uploader::kHalf) + image_.substr(at, Uploader::kHalf)))
+        const std::string_view half = std::string_view(image_).substr(at, Uploader::kHalf);
+        if (!Exchange(Command('O', buffer).Append(static_cast<char>(Uploader::kHalf)).Append(half).Text()))
             return Fail(UploadResult::CommunicationError);
         progress_ = *progress_ + 1;
         phase_ = first ? Phase::SecondHalf : Phase::Commit;
@@ -102,7 +125,7 @@ int UploadRun::Step() {
     }
     case Phase::Commit: {
         const auto address = static_cast<std::uint16_t>(Uploader::kFirstPage + page_ * Uploader::kPageSize);
-        if (!Exchange("@E" + Be16(address))) return Fail(UploadResult::CommunicationError);
+        if (!Exchange(Command('E', address).Text())) return Fail(UploadResult::CommunicationError);
         ++page_;
         phase_ = page_ < Uploader::kPages ? Phase::FirstHalf : Phase::Reset;
         return Uploader::kPauseMs;

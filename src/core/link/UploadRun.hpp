@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/link/Uploader.hpp"
 
@@ -44,7 +45,7 @@ private:
     enum class Phase { Start, Mode, FirstHalf, SecondHalf, Commit, Reset, Over };
 
     // Sends one untraced frame; false (and the red line) when it was not acknowledged.
-    bool Exchange(const std::string& text);
+    bool Exchange(std::string_view text);
     int Fail(UploadResult result);
     void ResetTarget();
 

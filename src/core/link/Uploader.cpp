@@ -6,7 +6,7 @@
 
 namespace kiv {
 
-bool Acknowledged(const std::string& reply) {
+bool Acknowledged(std::string_view reply) {
     return reply.size() >= 10 && reply[2] == 'O' && reply[3] == 'K';
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kiv {
 
@@ -16,7 +17,7 @@ class ComLink;
 class UploadRun;
 
 // A reply of at least 10 bytes with "OK" at bytes 2 and 3.
-bool Acknowledged(const std::string& reply);
+bool Acknowledged(std::string_view reply);
 
 enum class UploadResult { Done, CommunicationError, ImageUnreadable, Cancelled };
 

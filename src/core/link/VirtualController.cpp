@@ -1,8 +1,9 @@
 #include "core/link/VirtualController.hpp"
 
+#include <algorithm>
+
 #include "core/link/Frame.hpp"
 #include "core/link/LinkClock.hpp"
-#include "core/logic/ImageMachine.hpp"
 
 namespace kiv {
 namespace {
@@ -25,9 +26,16 @@ VirtualController::VirtualController(LinkClock* clock) : clock_(clock) { program
 VirtualController::~VirtualController() = default;
 
 std::string VirtualController::Answer(std::string_view frame) {
+    FrameBytes reply;
+    Answer(frame, reply);
+    return std::string(View(reply));
+}
+
+void VirtualController::Answer(std::string_view frame, FrameBytes& reply) {
+    static_assert(kMaxReply == kFrameSize);
     CatchUp();
     ++frames_;
-    std::string reply(kMaxReply, '\0');
+    reply.fill('\0');
     reply[0] = '@';
     reply[1] = frame.size() >= 2 ? frame[1] : '?';
     bool accepted = frame.size() == kFrameSize && frame[0] == '@' &&
@@ -39,10 +47,9 @@ std::string VirtualController::Answer(std::string_view frame) {
         reply[2] = accepted ? 'O' : 'E';
         reply[3] = accepted ? 'K' : 'R';
     }
-    return reply;
 }
 
-bool VirtualController::Execute(char letter, std::string_view params, std::string& reply) {
+bool VirtualController::Execute(char letter, std::string_view params, FrameBytes& reply) {
     switch (letter) {
     case 'F':
         for (int i = 0; i < kInputBytes; ++i) {
@@ -75,15 +82,15 @@ bool VirtualController::WriteRam(std::string_view params) {
     const std::size_t address = (std::size_t{At(params, 0)} << 8) | At(params, 1);
     const std::size_t count = At(params, 2);
     if (count > params.size() - 3 || address + count > kRamSize) return false;
-    for (std::size_t i = 0; i < count; ++i) ram_[address + i] = At(params, 3 + i);
+    std::copy_n(params.begin() + 3, count, ram_.begin() + static_cast<std::ptrdiff_t>(address));
     return true;
 }
 
 bool VirtualController::CommitPage(std::string_view params) {
     const std::size_t address = (std::size_t{At(params, 0)} << 8) | At(params, 1);
     if (address < kProgramStart || address + kPageSize > kProgramEnd) return false;
-    for (std::size_t i = 0; i < kPageSize; ++i)
-        program_[address - kProgramStart + i] = ram_[kPageBufferAddress + i];
+    std::copy_n(ram_.begin() + kPageBufferAddress, kPageSize,
+                program_.begin() + static_cast<std::ptrdiff_t>(address - kProgramStart));
     programWritten_ = true;
     return true;
 }
@@ -96,9 +103,8 @@ void VirtualController::Restart() {
     mode_ = 0;
     ticks_ = 0;
     timers_ = Simulation{};
-    if (programWritten_) machine_ = std::make_unique<ImageMachine>(program_);
-    if (!trace_) trace_ = std::make_unique<EvaluationTrace>();
-    trace_->NextPass(); // nothing of the program before counts
+    if (programWritten_) machine_.emplace(program_);
+    if (trace_) trace_->NextPass(); // nothing of the program before counts
     if (clock_) lastTickMs_ = clock_->NowMs();
 }
 
@@ -114,7 +120,7 @@ std::optional<ProgramLayout> VirtualController::Layout() const {
 
 std::optional<std::vector<ExplanationLine>> VirtualController::Explain(const Project& project, int slot) const {
     if (!machine_) return std::nullopt;
-    return ExplanationLines(trace_->Of(slot), machine_->Value(slot),
+    return ExplanationLines(trace_ ? trace_->Of(slot) : nullptr, machine_->Value(slot),
                             [&](const ExplainedTerm& t) { return ImageOperandName(project, *machine_, t); });
 }
 
@@ -142,18 +148,25 @@ void VirtualController::RunTick() {
     in.keys = keys_;
     in.timer1 = timers_.FunctionResults[kTimer1Slot] != 0;
     in.timer2 = timers_.FunctionResults[kTimer2Slot] != 0;
-    machine_->Evaluate(in, trace_.get());
+    // The trace is made with the first pass that fills it: a controller that never runs
+    // a program (one only uploaded to, or only looked at) needs none of its 45 KB.
+    if (!trace_) trace_.emplace();
+    machine_->Evaluate(in, &*trace_);
     ++ticks_;
 
-    for (int j = 0; j < kLeds; ++j) SetRamBit(kOutputAddress, j, machine_->Value(kLedFuncBase + j) != 0);
-    for (int slot = 0; slot < kDevices * kOutputsPerDevice; ++slot)
-        SetRamBit(kDeviceOutputAddress, slot, machine_->Value(slot) != 0);
+    StoreBits(kOutputAddress, kLedFuncBase, kLeds);
+    StoreBits(kDeviceOutputAddress, 0, kDevices * kOutputsPerDevice);
 }
 
-void VirtualController::SetRamBit(std::size_t base, int bit, bool on) {
-    std::uint8_t& byte = ram_[base + static_cast<std::size_t>(bit / 8)];
-    const auto mask = static_cast<std::uint8_t>(1 << (bit % 8));
-    byte = on ? byte | mask : byte & ~mask;
+void VirtualController::StoreBits(std::size_t base, int firstSlot, int count) {
+    static_assert(kLeds % 8 == 0 && kOutputsPerDevice == 8);
+    // Every bit of these bytes is an output, so each byte is made whole, not bit by bit.
+    for (int i = 0; i < count / 8; ++i) {
+        std::uint8_t byte = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            byte |= static_cast<std::uint8_t>((machine_->Value(firstSlot + 8 * i + bit) != 0 ? 1 : 0) << bit);
+        ram_[base + static_cast<std::size_t>(i)] = byte;
+    }
 }
 
 void VirtualController::SetFeedbackByte(int index, std::uint8_t value) {

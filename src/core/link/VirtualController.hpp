@@ -14,18 +14,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/link/Frame.hpp"
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/Explanation.hpp"
+#include "core/logic/ImageMachine.hpp"
 
 namespace kiv {
 
-class ImageMachine;
 class LinkClock;
 
 // The inputs and outputs of the controller at one moment, as its views show them.
@@ -83,6 +83,8 @@ public:
     // checksum, an unknown command or parameters outside the memory is refused with
     // "ER" where an accepted one has "OK".
     std::string Answer(std::string_view frame);
+    // The same into `reply`, without the heap: the simulated port answers each frame so.
+    void Answer(std::string_view frame, FrameBytes& reply);
 
     // Runs the program ticks that have fallen due on the clock since the last one. Every
     // frame does this first; a view of the outputs does it before it reads them.
@@ -114,19 +116,23 @@ public:
     int Restarts() const { return restarts_; }
 
 private:
-    bool Execute(char letter, std::string_view params, std::string& reply);
+    bool Execute(char letter, std::string_view params, FrameBytes& reply);
     bool WriteRam(std::string_view params);
     bool CommitPage(std::string_view params);
     void Restart();
     void RunTick();
-    // Bit `bit` counted from bit 0 of the byte at `base`.
-    void SetRamBit(std::size_t base, int bit, bool on);
+    // The values of `count` slots from `firstSlot` as bits from bit 0 of the byte at
+    // `base` (a whole number of bytes).
+    void StoreBits(std::size_t base, int firstSlot, int count);
 
     LinkClock* clock_;
-    // The program found in program memory at the last restart after an upload.
-    std::unique_ptr<ImageMachine> machine_;
-    // What the program's last pass went through, for explaining its outputs.
-    std::unique_ptr<EvaluationTrace> trace_;
+    // The program found in program memory at the last restart after an upload. It and
+    // the trace are held in place: a controller made for one test or one fuzz run takes
+    // no heap for them, and a restart no fresh pages.
+    std::optional<ImageMachine> machine_;
+    // What the program's last pass went through, for explaining its outputs; none
+    // before the first pass.
+    std::optional<EvaluationTrace> trace_;
     bool programWritten_ = false; // a page was committed since power-up
     std::int64_t lastTickMs_ = 0;
     int ticks_ = 0;

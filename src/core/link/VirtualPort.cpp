@@ -1,5 +1,7 @@
 #include "core/link/VirtualPort.hpp"
 
+#include <algorithm>
+
 #include "core/link/ComLink.hpp"
 #include "core/link/Frame.hpp"
 #include "core/link/PortChoices.hpp"
@@ -34,21 +36,37 @@ bool VirtualPort::Purge() {
     return true;
 }
 
-bool VirtualPort::Write(const std::string& bytes) {
+bool VirtualPort::Write(std::string_view bytes) {
     if (!open_) return false;
-    received_ += bytes;
-    while (received_.size() >= kFrameSize) {
-        pending_ += controller_.Answer(std::string_view(received_).substr(0, kFrameSize));
-        received_.erase(0, kFrameSize);
+    // Every 40 bytes of the stream are a frame. A whole frame written at once, as the link
+    // writes them, is answered straight from the caller's bytes.
+    FrameBytes answer;
+    while (!bytes.empty()) {
+        std::string_view frame;
+        if (received_.empty() && bytes.size() >= kFrameSize) {
+            frame = bytes.substr(0, kFrameSize);
+            bytes.remove_prefix(kFrameSize);
+        } else {
+            const std::size_t take = std::min(kFrameSize - received_.size(), bytes.size());
+            received_.append(bytes.substr(0, take));
+            bytes.remove_prefix(take);
+            if (received_.size() < kFrameSize) break;
+            frame = received_;
+        }
+        controller_.Answer(frame, answer);
+        pending_ += View(answer);
+        received_.clear();
     }
     return true;
 }
 
-std::string VirtualPort::Read(std::size_t room, ReadTimeouts) {
-    if (!open_) return {};
-    std::string out = pending_.substr(0, room);
-    pending_.erase(0, out.size());
-    return out;
+void VirtualPort::Read(std::string& into, std::size_t room, ReadTimeouts) {
+    if (!open_) {
+        into.clear();
+        return;
+    }
+    into.assign(pending_, 0, room);
+    pending_.erase(0, into.size());
 }
 
 PortFactory WithSimulator(VirtualController& controller, PortFactory system) {

@@ -19,13 +19,14 @@ public:
     bool SetDtr(bool on) override;
     std::optional<bool> Dsr() override;
     bool Purge() override;
-    bool Write(const std::string& bytes) override;
-    std::string Read(std::size_t room, ReadTimeouts timeouts) override;
+    bool Write(std::string_view bytes) override;
+    void Read(std::string& into, std::size_t room, ReadTimeouts timeouts) override;
 
 private:
     VirtualController& controller_;
     bool open_ = false;
     bool dtr_ = false;
+    // Both keep their room when emptied, so a frame after the first takes no heap.
     std::string received_; // bytes of a frame not yet complete
     std::string pending_;  // answers not yet read
 };

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/link/ManualClock.hpp"
@@ -69,19 +70,19 @@ public:
         line_.steps.push_back("purge");
         return true;
     }
-    bool Write(const std::string& bytes) override {
+    bool Write(std::string_view bytes) override {
         line_.steps.push_back("write");
-        line_.written.push_back(bytes);
+        line_.written.emplace_back(bytes);
         line_.writtenAt.push_back(line_.clock.Peek());
         return line_.writable;
     }
-    std::string Read(std::size_t room, ReadTimeouts timeouts) override {
+    void Read(std::string& into, std::size_t room, ReadTimeouts timeouts) override {
         line_.steps.push_back("read");
         line_.readTimeouts = timeouts;
-        if (line_.replies.empty()) return {};
-        std::string reply = line_.replies.front().substr(0, room);
+        into.clear();
+        if (line_.replies.empty()) return;
+        into = line_.replies.front().substr(0, room);
         line_.replies.pop_front();
-        return reply;
     }
 
 private:

@@ -25,13 +25,13 @@ public:
     bool SetDtr(bool on) override { return inner_.SetDtr(on); }
     std::optional<bool> Dsr() override { return inner_.Dsr(); }
     bool Purge() override { return inner_.Purge(); }
-    bool Write(const std::string& bytes) override {
+    bool Write(std::string_view bytes) override {
         ++frames_;
         return inner_.Write(bytes);
     }
-    std::string Read(std::size_t room, ReadTimeouts t) override {
-        std::string reply = inner_.Read(room, t);
-        return frames_ == lost_ ? std::string() : reply;
+    void Read(std::string& into, std::size_t room, ReadTimeouts t) override {
+        inner_.Read(into, room, t);
+        if (frames_ == lost_) into.clear();
     }
 
 private:
@@ -105,6 +105,36 @@ TEST_F(UploadTest, AWholeUploadFillsProgramMemoryWithTheImage) {
     EXPECT_EQ(clock.SleptMs() - sleptBefore, 241 * Uploader::kPauseMs);
     EXPECT_FALSE(link.QuietNextFrame);
     EXPECT_FALSE(link.Busy());
+}
+
+// On the wire: "@U" 01, then per page "@O" 01 40 20 and "@O" 01 60 20 each with its
+// 32 bytes, and "@E" with the page's address high byte first; "@R" at the end. Each
+// frame is the command padded with zeros, then its checksum.
+TEST(UploadFrames, AreTheCommandsOfEveryPageInOrder) {
+    ManualClock clock;
+    test::FakeLine line(clock);
+    test::RecordingViews views;
+    MessageLog log = test::MakeLog();
+    std::string portName;
+    ComLink link(log, views, clock, line.Factory(), portName);
+    line.replies.assign(243, "@?OK" + std::string(36, '\0'));
+    ASSERT_TRUE(link.OpenPort("COM1"));
+    std::string image(Uploader::kImageSize, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 131 + i / 64) & 0xFF);
+
+    ASSERT_EQ(Uploader(link).UploadBytes(image), UploadResult::Done);
+
+    std::vector<std::string> frames = {BuildFrame(test::Bytes({'@', 'U', 0x01}))};
+    for (int page = 0; page < Uploader::kPages; ++page) {
+        const std::size_t at = static_cast<std::size_t>(page) * 64;
+        frames.push_back(BuildFrame(test::Bytes({'@', 'O', 0x01, 0x40, 0x20}) + image.substr(at, 32)));
+        frames.push_back(BuildFrame(test::Bytes({'@', 'O', 0x01, 0x60, 0x20}) + image.substr(at + 32, 32)));
+        const int address = 0x0400 + page * 64;
+        frames.push_back(BuildFrame(test::Bytes({'@', 'E', address >> 8, address & 0xFF})));
+    }
+    frames.push_back(BuildFrame("@R"));
+    ASSERT_EQ(line.written.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(line.written[i], frames[i]) << "frame " << i;
 }
 
 // Stepped, the upload sends one frame per step and asks for the Part's pause after each

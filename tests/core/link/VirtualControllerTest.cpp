@@ -137,18 +137,54 @@ TEST(VirtualPort, RaisesDsrWhileDtrIsHighAndAnswersEachFrame) {
     port.SetDtr(true);
     EXPECT_EQ(port.Dsr(), true);
 
+    const auto read = [&port] {
+        std::string got = "stale"; // a read replaces what the string held
+        port.Read(got, 40, {50, 90});
+        return got;
+    };
     // A frame may arrive in pieces; the answer is there once all 40 bytes are.
     const std::string frame = BuildFrame("@N");
     port.Write(frame.substr(0, 15));
-    EXPECT_EQ(port.Read(40, {50, 90}), "");
+    EXPECT_EQ(read(), "");
     port.Write(frame.substr(15));
-    const std::string reply = port.Read(40, {50, 90});
+    const std::string reply = read();
     EXPECT_EQ(reply.size(), 40u);
     EXPECT_EQ(Status(reply), "OK");
 
     port.Write(frame);
     port.Purge();
-    EXPECT_EQ(port.Read(40, {50, 90}), "");
+    EXPECT_EQ(read(), "");
+}
+
+// However the writes cut the stream, every 40 bytes of it are one frame, answered in
+// order: three frames written whole, in pieces that end inside a frame, and in one go.
+TEST(VirtualPort, CountsFramesInTheStreamWhateverTheWritesAre) {
+    const std::string stream = BuildFrame(Bytes({'@', 'O', 0x00, 0x90, 0x01, 0x81})) + BuildFrame("@Z") +
+                               BuildFrame(Bytes({'@', 'O', 0x00, 0x91, 0x01, 0x42}));
+    std::string expected;
+    {
+        VirtualController vc;
+        for (std::size_t at = 0; at < stream.size(); at += kFrameSize) expected += vc.Answer(stream.substr(at, kFrameSize));
+    }
+    const std::vector<std::vector<std::size_t>> cuts = {{40, 40, 40}, {15, 65, 40}, {39, 2, 79}, {120}, {1, 118, 1}};
+    for (const auto& sizes : cuts) {
+        VirtualController vc;
+        VirtualPort port(vc);
+        ASSERT_TRUE(port.Open("SIM"));
+        std::string answers;
+        std::size_t at = 0;
+        for (std::size_t n : sizes) {
+            ASSERT_TRUE(port.Write(std::string_view(stream).substr(at, n)));
+            at += n;
+            std::string got;
+            port.Read(got, 3 * kMaxReply, {50, 90});
+            answers += got;
+        }
+        EXPECT_EQ(answers, expected) << sizes[0] << "," << sizes.size();
+        EXPECT_EQ(vc.FrameCount(), 3);
+        EXPECT_EQ(vc.OutputByte(0), 0x81);
+        EXPECT_EQ(vc.OutputByte(1), 0x42);
+    }
 }
 
 TEST(PortChoices, ATypedNameMeansTheItemSpeltTheSameOrInAnotherCase) {
