@@ -26,11 +26,19 @@ int Combine(int code, int a, int v) {
 
 // The operand as a trace names it.
 ExplainedTerm Operand(int ref) {
-    ExplainedTerm t;
-    if (ref < kKeyRefBase) t = {0, TermInput::Feedback, ref};
-    else if (ref < kFuncRefBase) t = {0, TermInput::Key, ref - kKeyRefBase};
-    else if (ref < kRefLimit) t = {0, TermInput::Function, ref - kFuncRefBase};
-    else t = {0, TermInput::None, ref};
+    ExplainedTerm t{};
+    t.index = ref;
+    if (ref < kKeyRefBase) {
+        t.input = TermInput::Feedback;
+    } else if (ref < kFuncRefBase) {
+        t.input = TermInput::Key;
+        t.index = ref - kKeyRefBase;
+    } else if (ref < kRefLimit) {
+        t.input = TermInput::Function;
+        t.index = ref - kFuncRefBase;
+    } else {
+        t.input = TermInput::None;
+    }
     return t;
 }
 

@@ -56,7 +56,7 @@ TracedFunction& EvaluationTrace::Begin(int slot) {
 const TracedFunction* EvaluationTrace::Of(int slot) const {
     if (slot < 0 || slot >= kFuncSlots) return nullptr;
     const TracedFunction& f = functions[static_cast<std::size_t>(slot)];
-    return f.pass == pass ? &f : nullptr;
+    return pass > 0 && f.pass == pass ? &f : nullptr;
 }
 
 std::string ExplainedOperatorText(int code) {

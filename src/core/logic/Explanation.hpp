@@ -17,30 +17,34 @@ namespace kiv {
 
 class ImageMachine;
 
-// Where a term's operand value came from, as the machine read it.
+// Where a term's operand value came from, as the machine read it. None comes first: it
+// is what a term made with {} says.
 enum class TermInput : std::uint8_t {
+    None,     // PC only: a reference of 384 or more, which has no source (reads 0)
     Feedback, // PC: feedback reference; image: input byte * 8 + bit
     Key,      // key number
     Function, // function slot
     Unpolled, // image only: input byte * 8 + bit of a byte that no module fills (reads 0)
-    None,     // PC only: a reference of 384 or more, which has no source (reads 0)
 };
 
+// A term and a traced function are plain records, all zero when made with {}: a new
+// trace (320 functions of eight terms, some 45 KB) is then cleared as one block rather
+// than field by field.
 struct ExplainedTerm {
-    std::int32_t oper = 0; // operator code as the PC table has it (image: what its bits mean)
-    TermInput input = TermInput::None;
-    std::int32_t index = 0; // see TermInput; the raw reference for None
-    std::uint8_t value = 0;  // the operand's value this step, before any NOT
-    std::uint8_t result = 0; // the accumulator after the term
+    std::int32_t oper;   // operator code as the PC table has it (image: what its bits mean)
+    TermInput input;     // None when made with {}
+    std::int32_t index;  // see TermInput; the raw reference for None
+    std::uint8_t value;  // the operand's value this step, before any NOT
+    std::uint8_t result; // the accumulator after the term
 };
 
 // One function's step, as the loop left it. Fixed size: a trace is filled every tick
 // without allocating.
 struct TracedFunction {
-    int pass = -1; // the trace pass that wrote it
-    int count = 0;
-    std::array<ExplainedTerm, kEvalTerms> terms{};
-    int result = 0;
+    int pass;  // the trace pass that wrote it; 0: none
+    int count; // terms taken
+    std::array<ExplainedTerm, kEvalTerms> terms;
+    int result;
 
     void Add(const ExplainedTerm& term) {
         if (count < kEvalTerms) terms[static_cast<std::size_t>(count++)] = term;
@@ -48,7 +52,7 @@ struct TracedFunction {
 };
 
 struct EvaluationTrace {
-    int pass = 0;
+    int pass = 0; // passes count from 1; 0 before the first
     std::array<TracedFunction, kFuncSlots> functions{};
 
     // A pass begins: whatever earlier passes wrote is no longer current.

@@ -106,7 +106,7 @@ void ImageMachine::Evaluate(const MachineInputs& in, EvaluationTrace* trace) {
 
 // An operand in the operator codes of the PC's functions: the two facts its bits hold.
 ExplainedTerm ImageMachine::Explained(const Operand& op, int value, int result) {
-    ExplainedTerm t;
+    ExplainedTerm t{};
     if (op.orWith) t.oper = op.invert ? kOpOrNot : kOpOr;
     else t.oper = op.invert ? kOpAndNot : kOpAnd;
     switch (op.source) {
