@@ -31,4 +31,14 @@ std::string_view TextLines::Next() {
     return line;
 }
 
+bool TextLines::Skip(std::string_view lines, int count) {
+    if (pos_ >= text_.size() || text_.size() - pos_ < lines.size() || lines.empty()) return false;
+    const char* at = text_.data() + pos_;
+    // The last byte first: text laid out otherwise rarely has a line end just there.
+    if (at[lines.size() - 1] != lines.back() || std::memcmp(at, lines.data(), lines.size()) != 0) return false;
+    pos_ += lines.size();
+    number_ += count;
+    return true;
+}
+
 } // namespace kiv
