@@ -92,10 +92,10 @@ void RenameDefaultAspects(AspectTable& aspects, NameLanguage from, NameLanguage 
 }
 
 Project::Project() {
-    for (auto& l : Indicators) l.pair.fill(0);
+    // The member initialisers leave every slot empty, the grid clear and the terms 0;
+    // only what differs from that is set here.
     ClearModules();
-    ClearPanelGrid();
-    for (auto& f : Funcs) ClearFuncRecord(f);
+    for (auto& f : Funcs) f.index.fill(-1);
     DefineSystemTimers();
 }
 
@@ -116,8 +116,17 @@ void Project::NewProject() {
             Turnouts[d].fname[k].clear();
         }
     }
-    for (auto& f : FeedBacks) f = fb{};
-    for (auto& k : Keys) k = kbd{};
+    for (auto& f : FeedBacks) {
+        f.adr = 0;
+        f.name.clear();
+        f.bit = 0;
+        f.used = false;
+    }
+    for (auto& k : Keys) {
+        k.adr = 0;
+        k.name.clear();
+        k.used = false;
+    }
     for (auto& l : Indicators) {
         l.adr = 0;
         l.bname.clear();
