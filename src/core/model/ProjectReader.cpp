@@ -11,7 +11,12 @@
 namespace kiv {
 namespace {
 
-bool StartsWith(std::string_view line, std::string_view head) { return line.substr(0, head.size()) == head; }
+// The last character of the head first: "NULL" and "NAME" part there, and every empty
+// record asks this.
+bool StartsWith(std::string_view line, std::string_view head) {
+    return line.size() >= head.size() && line[head.size() - 1] == head.back() &&
+           line.substr(0, head.size()) == head;
+}
 
 // The line without its first n characters; empty when it has no more.
 std::string_view After(std::string_view line, std::size_t n) {
@@ -217,10 +222,8 @@ void ProjectReader::Function(int slot, std::string_view first) {
     funcs& f = p_.Funcs[slot];
     if (!StartsWith(first, "NAME")) {
         f.used = false;
-        for (int k = 0; k < kStoredTerms; ++k) {
-            f.oper[k] = 0;
-            f.index[k] = -1;
-        }
+        std::fill_n(f.oper.begin(), kStoredTerms, 0);
+        std::fill_n(f.index.begin(), kStoredTerms, -1);
         return;
     }
     // Terms are converted straight from the text after "OPER=" / "INDEX=": a line that
@@ -233,10 +236,8 @@ void ProjectReader::Function(int slot, std::string_view first) {
     }
     f.used = true;
     f.name.assign(After(first, 5));
-    for (int k = 0; k < kStoredTerms; ++k) {
-        f.oper[k] = oper[k];
-        f.index[k] = index[k];
-    }
+    std::copy_n(oper, kStoredTerms, f.oper.begin());
+    std::copy_n(index, kStoredTerms, f.index.begin());
 }
 
 void ProjectReader::PanelLed(int slot, std::string_view first) {
