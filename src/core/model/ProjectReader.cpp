@@ -44,8 +44,10 @@ bool ProjectReader::Section(std::string_view start, const char* missing) {
 bool ProjectReader::Records(const RecordFrame& frame, BodyReader body) {
     const EmptyRecords& empty = EmptyRecords::Of(frame);
     for (int i = 0; i < frame.slots;) {
-        // Empty records as the writer lays them out read as any "NULL" record does.
-        for (const int end = i + EmptyRun(empty, i, frame.slots); i < end; ++i)
+        // Empty records as the writer lays them out read as any "NULL" record does. They
+        // are looked for only where the text has CR LF line ends, as the writer's has.
+        const int run = lines_.LastEndedInCrLf() ? EmptyRun(empty, i, frame.slots) : 0;
+        for (const int end = i + run; i < end; ++i)
             (this->*body)(i, "NULL");
         if (i == frame.slots) break;
         if (Line() != frame.start) return Stop("Wrong record number (" + std::to_string(i) + ")");
