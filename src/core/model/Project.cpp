@@ -1,6 +1,7 @@
 #include "core/model/Project.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
@@ -95,7 +96,8 @@ Project::Project() {
     // The member initialisers leave every slot empty, the grid clear and the terms 0;
     // only what differs from that is set here.
     ClearModules();
-    for (auto& f : Funcs) f.index.fill(-1);
+    // All bits set is -1.
+    for (auto& f : Funcs) std::memset(f.index.data(), 0xFF, sizeof f.index);
     DefineSystemTimers();
 }
 

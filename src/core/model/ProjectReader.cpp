@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace kiv {
@@ -13,9 +14,10 @@ namespace {
 
 // The last character of the head first: "NULL" and "NAME" part there, and every empty
 // record asks this.
-bool StartsWith(std::string_view line, std::string_view head) {
-    return line.size() >= head.size() && line[head.size() - 1] == head.back() &&
-           line.substr(0, head.size()) == head;
+template <std::size_t N>
+bool StartsWith(std::string_view line, const char (&head)[N]) {
+    constexpr std::size_t n = N - 1;
+    return line.size() >= n && line[n - 1] == head[n - 1] && line.substr(0, n) == std::string_view(head, n);
 }
 
 // The line without its first n characters; empty when it has no more.
@@ -41,7 +43,8 @@ bool ProjectReader::Section(std::string_view start, const char* missing) {
     return Line() == start || Stop(missing);
 }
 
-bool ProjectReader::Records(const RecordFrame& frame, BodyReader body) {
+template <ProjectReader::BodyReader body>
+bool ProjectReader::Records(const RecordFrame& frame) {
     const EmptyRecords& empty = EmptyRecords::Of(frame);
     for (int i = 0; i < frame.slots;) {
         // Empty records as the writer lays them out read as any "NULL" record does. They
@@ -95,32 +98,32 @@ bool ProjectReader::Read() {
     if (!Section("[@FEEDBACKS]", "Can`t Find FEEDBACKS Section")) return false;
     // Module slots follow the order of the file's feedbacks, so start from an empty table.
     p_.ClearModules();
-    if (!Records(kFeedbackRecords, &ProjectReader::Feedback)) return false;
+    if (!Records<&ProjectReader::Feedback>(kFeedbackRecords)) return false;
     views_.RefreshFeedbackLists();
 
     if (!Section("[@KEYS]", "Can`t Find KEYS Section")) return false;
-    if (!Records(kKeyRecords, &ProjectReader::Key)) return false;
+    if (!Records<&ProjectReader::Key>(kKeyRecords)) return false;
     views_.RefreshKeyLists();
 
     if (!Section("[@DCC DEVICES]", "Can`t Find DCC Dev. Section")) return false;
-    if (!Records(kDeviceRecords, &ProjectReader::Device)) return false;
+    if (!Records<&ProjectReader::Device>(kDeviceRecords)) return false;
     views_.RefreshDccList();
 
     if (!Section("[@INDICATORS]", "Can`t Find INDICATORS Section")) return false;
-    if (!Records(kIndicatorRecords, &ProjectReader::Indicator)) return false;
+    if (!Records<&ProjectReader::Indicator>(kIndicatorRecords)) return false;
     views_.RefreshIndicatorList();
 
     if (!Section("[@FUNCTIONS]", "Can`t Find FUNCTIONS Section")) return false;
-    if (!Records(kFunctionRecords, &ProjectReader::Function)) return false;
+    if (!Records<&ProjectReader::Function>(kFunctionRecords)) return false;
     views_.RefreshFunctionLists();
 
     if (!Section("[@P_LEDS]", "Can`t Find P_LEDS Section")) return false;
     // The grid is not saved: it is rebuilt from the panel objects read below.
     p_.ClearPanelGrid();
-    if (!Records(kPanelLedRecords, &ProjectReader::PanelLed)) return false;
+    if (!Records<&ProjectReader::PanelLed>(kPanelLedRecords)) return false;
 
     if (!Section("[@P_KEYS]", "Can`t Find P_KEYS Section")) return false;
-    if (!Records(kPanelKeyRecords, &ProjectReader::PanelKey)) return false;
+    if (!Records<&ProjectReader::PanelKey>(kPanelKeyRecords)) return false;
 
     views_.DrawPanel();
     views_.SetCaption(p_.ProjectName);
@@ -224,8 +227,9 @@ void ProjectReader::Function(int slot, std::string_view first) {
     funcs& f = p_.Funcs[slot];
     if (!StartsWith(first, "NAME")) {
         f.used = false;
-        std::fill_n(f.oper.begin(), kStoredTerms, 0);
-        std::fill_n(f.index.begin(), kStoredTerms, -1);
+        // All bits set is -1: one memset per table instead of a store per term.
+        std::memset(f.oper.data(), 0, kStoredTerms * sizeof(std::int32_t));
+        std::memset(f.index.data(), 0xFF, kStoredTerms * sizeof(std::int32_t));
         return;
     }
     // Terms are converted straight from the text after "OPER=" / "INDEX=": a line that

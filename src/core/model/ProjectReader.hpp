@@ -37,7 +37,9 @@ class ProjectReader {
     std::string_view Line() { return lines_.Next(); }
     bool Stop(const std::string& message);
     bool Section(std::string_view start, const char* missing);
-    bool Records(const RecordFrame& frame, BodyReader body);
+    // The body is a template argument: a direct call for each of the file's ~900 records.
+    template <BodyReader body>
+    bool Records(const RecordFrame& frame);
     int EmptyRun(const EmptyRecords& empty, int from, int slots);
 
     bool ReadInfo();
