@@ -79,8 +79,10 @@ class Writer {
 constexpr std::size_t kOutsideRecords = 288;
 
 // Room for the file of `p`: the file of an empty project (the line ends included), plus
-// for each used slot the most its body can take beyond "NULL": the keys and names, 11
-// characters for a 32-bit number, 3 for an 8-bit one.
+// for each used slot its body's keys and names and numbers of the sizes projects hold
+// (addresses, references, terms and coordinates of up to three digits, a sign included).
+// Longer numbers only make the buffer grow once; a loose bound would zero-fill far more
+// than the file of a full project.
 std::size_t EstimateSize(const Project& p) {
     static const std::size_t empty = [] {
         std::size_t size = kOutsideRecords;
@@ -91,23 +93,23 @@ std::size_t EstimateSize(const Project& p) {
     }();
     std::size_t size = empty + p.ProjectName.size();
     for (const auto& f : p.FeedBacks)
-        size += f.used ? 32 + f.name.size() : 0;
+        size += f.used ? 24 + f.name.size() : 0;
     for (const auto& k : p.Keys)
-        size += k.used ? 24 + k.name.size() : 0;
+        size += k.used ? 16 + k.name.size() : 0;
     for (int d = 0; d < kDeviceSlots; ++d) {
         if (!p.Signals[d].used && !p.Turnouts[d].used) continue;
-        size += 160 + p.Signals[d].name.size() + p.Turnouts[d].name.size();
+        size += 120 + p.Signals[d].name.size() + p.Turnouts[d].name.size();
         for (int k = 0; k < kOutputsPerDevice; ++k)
             size += p.Signals[d].fname[k].size() + p.Turnouts[d].fname[k].size();
     }
     for (const auto& l : p.Indicators)
-        size += l.used ? 200 + l.bname.size() + l.name.size() : 0;
+        size += l.used ? 128 + l.bname.size() + l.name.size() : 0;
     for (const auto& f : p.Funcs)
-        size += f.used ? 8 + 12 * 40 + f.name.size() : 0;
+        size += f.used ? 7 + kStoredTerms * 21 + f.name.size() : 0;
     for (const auto& l : p.PanelLeds)
-        size += l.used ? 80 + l.name.size() : 0;
+        size += l.used ? 48 + l.name.size() : 0;
     for (const auto& k : p.PanelKeys)
-        size += k.used ? 64 + k.name.size() : 0;
+        size += k.used ? 40 + k.name.size() : 0;
     return size;
 }
 
