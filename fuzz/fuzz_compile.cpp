@@ -7,16 +7,18 @@
 // - opening the file over an open project (as File > Open does: the file is read into
 //   a project of its own, which is taken only when it loaded whole) and compiling gives
 //   what compiling it in a fresh program gives (and opens exactly when loading into a
-//   fresh project reads the whole file).
+//   fresh project reads the whole file); a file that does not open leaves the project
+//   as it was.
 // The files are kept in memory through the compiler's writer, never written to disk.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/logic/Compiler.hpp"
 #include "core/logic/Evaluation.hpp"
@@ -35,32 +37,47 @@ namespace {
     std::abort();
 }
 
+// What a compilation gave. Its texts are kept from run to run and written over, so a
+// run copies the files (the listing alone is some 30 KB) without allocating them anew.
 struct Outcome {
     bool compiled = false;
-    std::map<std::string, std::string> files;
+    std::vector<std::pair<std::string, std::string>> files; // name and bytes, as written
+    std::size_t written = 0;                                 // the entries of this compilation
     std::string log;
-    bool operator==(const Outcome&) const = default;
+
+    void Put(const std::string& name, std::string_view bytes) {
+        if (written == files.size()) files.emplace_back();
+        files[written].first.assign(name);
+        files[written].second.assign(bytes);
+        ++written;
+    }
+    const std::string* File(const std::string& name) const {
+        for (std::size_t i = 0; i < written; ++i)
+            if (files[i].first == name) return &files[i].second;
+        return nullptr;
+    }
+    bool operator==(const Outcome& o) const {
+        return compiled == o.compiled && log == o.log && written == o.written &&
+               std::equal(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(written), o.files.begin());
+    }
 };
 
-Outcome Compile(kiv::Project& p) {
-    Outcome out;
+void Compile(kiv::Project& p, Outcome& out) {
+    out.compiled = false;
+    out.written = 0;
+    out.log.clear();
     kiv::MessageLog log([] { return std::string(); });
     log.OnLine([&](const std::string& text, kiv::LogColour colour) {
-        out.log += kiv::ColourName(colour);
-        out.log += ' ' + text + '\n';
+        out.log.append(kiv::ColourName(colour)).append(1, ' ').append(text).append(1, '\n');
     });
     out.compiled = kiv::CompileProject(p, log, [] { return std::int64_t{0}; },
-                                       [&](const std::string& name, std::string_view bytes) {
-                                           out.files[name] = std::string(bytes);
-                                       });
-    return out;
+                                       [&](const std::string& name, std::string_view bytes) { out.Put(name, bytes); });
 }
 
-// Loads into a project of its own: true when every section was read.
+// Loads into `p`, a project as the program starts: true when every section was read.
 bool Load(kiv::Project& p, std::string_view text) {
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
-    p.NewProject();
     try {
         return kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
     } catch (const kiv::KivError&) {
@@ -89,7 +106,8 @@ const kiv::Project& OpenBefore() {
         p.Funcs[kiv::kLedFuncBase].index[0] = p.FeedbackRef(0);
         p.PlaceTile(3, 4, 5);
         p.PanelLeds[0].index = 0;
-        (void)Compile(p);
+        Outcome discarded;
+        Compile(p, discarded);
         return p;
     }();
     return open;
@@ -102,11 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kiv::Project p;
     const bool loaded = Load(p, text);
 
-    const Outcome first = Compile(p);
-    if (Compile(p) != first) Wrong("compiling twice gave different results");
+    static Outcome first, again;
+    Compile(p, first);
+    Compile(p, again);
+    if (again != first) Wrong("compiling twice gave different results");
     if (first.compiled) {
-        const std::string& image = first.files.at(kiv::ProjectFileName(p.ProjectName, ".bin"));
-        const std::vector<std::string> dump = kiv::DumpImage(image);
+        const std::string* image = first.File(kiv::ProjectFileName(p.ProjectName, ".bin"));
+        if (!image) Wrong("a compilation without errors wrote no image");
+        const std::vector<std::string> dump = kiv::DumpImage(*image);
         if (dump.empty()) Wrong("the image does not read back");
         for (const std::string& line : dump)
             if (line.find("outside the image") != std::string::npos ||
@@ -116,13 +137,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // File > Open over a project that was compiled before, through the opener every
-    // Open goes through.
-    kiv::Project open = OpenBefore();
+    // Open goes through. That project is kept from run to run rather than copied anew: a
+    // file that does not open must leave it exactly as it was, and one that opens is
+    // followed by putting it back, so every run opens over the same project.
+    static kiv::Project open = OpenBefore();
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
     const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);
     if (opened != loaded) Wrong("opening and loading into a fresh project disagree on whether the file is whole");
-    if (loaded && Compile(open) != first) Wrong("opening over a project compiled otherwise than a fresh program");
+    if (opened) {
+        if (open != p) Wrong("opening gave another project than loading into a fresh one");
+        Compile(open, again);
+        if (again != first) Wrong("opening over a project compiled otherwise than a fresh program");
+        open = OpenBefore();
+    } else if (open != OpenBefore()) {
+        Wrong("a file that did not open changed the project it was opened over");
+    }
 
     kiv::Simulation sim;
     for (int tick = 0; tick < 3; ++tick) kiv::SimulationTick(p, sim);

@@ -3,16 +3,18 @@
 // bytes themselves, and the two must give the same value in every slot. The whole road
 // to the board is run too: the image goes through the frame protocol and the virtual
 // port into the software controller, whose program memory must then be the image and
-// whose LED and device-output bytes must be the PC evaluation's on every tick. The same
-// bytes as a raw image must run without reading outside it.
+// whose LED and device-output bytes must be the PC evaluation's on every tick. (Raw
+// image bytes have a target of their own, fuzz_raw_image.)
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/link/ComLink.hpp"
 #include "core/link/ManualClock.hpp"
@@ -31,28 +33,14 @@
 
 namespace {
 
-constexpr int kTicks = 16;
+// Ticks each run compares: one whole period of the timers (timer 2 changes every tick,
+// timer 1 every third), each tick on new inputs. More ticks of the same project showed
+// nothing that more projects in the same time do not.
+constexpr int kTicks = 6;
 
 [[noreturn]] void Wrong(const char* what, int where) {
     std::fprintf(stderr, "%s (%d)\n", what, where);
     std::abort();
-}
-
-void RunRawImage(const std::uint8_t* data, std::size_t size, std::minstd_rand& random) {
-    kiv::ImageMachine::Image image;
-    image.fill(0xFF);
-    for (std::size_t i = 0; i < size && i < image.size(); ++i) image[i] = data[i];
-    kiv::ImageMachine machine(image);
-    kiv::MachineInputs in;
-    for (int tick = 0; tick < 4; ++tick) {
-        for (auto& b : in.feedback) b = static_cast<std::uint8_t>(random());
-        for (auto& b : in.keys) b = static_cast<std::uint8_t>(random());
-        in.timer1 = random() & 1;
-        in.timer2 = random() & 1;
-        machine.Evaluate(in);
-        for (int s = 0; s < kiv::kFuncSlots; ++s)
-            if (machine.Value(s) > 1) Wrong("a value other than 0 or 1", s);
-    }
 }
 
 // The controller's input bytes for one state of the layout: a feedback byte for each
@@ -65,17 +53,82 @@ void SetInputs(kiv::VirtualController& board, const kiv::ProgramLayout& layout, 
     }
 }
 
+// The next state of the layout: new bits on the modules the project or the program
+// reads, noise on a few others (which both must ignore), new key bytes.
+void NextWorld(kiv::InputWorld& world, const kiv::Project& p, const kiv::ProgramLayout& layout,
+               std::minstd_rand& random) {
+    world.modules.fill(0);
+    for (int i = 0; i < 8; ++i)
+        world.modules[random() % world.modules.size()] = static_cast<std::uint8_t>(random());
+    const auto read = [&](int address) {
+        if (address >= 0 && address < static_cast<int>(world.modules.size()))
+            world.modules[static_cast<std::size_t>(address)] = static_cast<std::uint8_t>(random() % 2 == 0 ? random() : 0);
+    };
+    for (const int address : p.FeedbackModules) read(address);
+    for (const int address : layout.modules) read(address);
+    for (auto& byte : world.keys) byte = static_cast<std::uint8_t>(random() % 2 == 0 ? random() : 0);
+}
+
+// The board's LED and decoder-output bytes against the PC's values of the same tick.
+void CompareOutputs(const kiv::ControllerIo& io, const std::array<std::uint8_t, kiv::kFuncSlots>& values) {
+    for (int j = 0; j < kiv::kLedSlots; ++j)
+        if (io.Led(j) != (values[kiv::kLedFuncBase + j] != 0)) Wrong("the board's LED differs", j);
+    for (int slot = 0; slot < kiv::kLedFuncBase; ++slot)
+        if (!kiv::Project::IsTimer(slot) && io.DeviceOutput(slot / 8, slot % 8) != (values[slot] != 0))
+            Wrong("the board's device output differs in slot", slot);
+}
+
+// The software controller with the last image uploaded to it, on a clock of its own so
+// that each of its ticks is one step of the run's loop.
+struct Board {
+    kiv::ManualClock linkClock{50}, clock;
+    kiv::VirtualController controller{&clock};
+    kiv::MessageLog log{[] { return std::string(); }};
+    kiv::Views views;
+    std::string portName;
+    kiv::ComLink link{log, views, linkClock, kiv::WithSimulator(controller, {}), portName};
+};
+
+// A board running `image` from its start. The upload is checked once for each image: it
+// is the same for the same image (a fresh board, link and clocks every time), and most
+// runs compile one of a few images again, so the boards of the latest images are kept
+// and a run whose image one of them holds restarts that board with "@R", which leaves it
+// as the upload's own closing restart did.
+Board& BoardRunning(const kiv::ControllerImage::Bytes& image) {
+    constexpr std::size_t kKept = 16;
+    static std::vector<std::unique_ptr<Board>> boards; // the latest used first
+    const auto holds = std::find_if(boards.begin(), boards.end(), [&](const std::unique_ptr<Board>& b) {
+        return b->controller.ProgramMemory() == image;
+    });
+    if (holds != boards.end()) {
+        std::rotate(boards.begin(), holds, holds + 1);
+        Board& board = *boards.front();
+        board.link.QuietNextFrame = true;
+        board.link.SendFrame("@R");
+        if (!kiv::Acknowledged(board.link.LastReply())) Wrong("the board does not restart", 0);
+        return board;
+    }
+    auto board = std::make_unique<Board>();
+    if (!board->link.OpenPort(kiv::kSimPortName)) Wrong("the software controller's port does not open", 0);
+    const std::string bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    if (kiv::Uploader(board->link).UploadBytes(bytes) != kiv::UploadResult::Done) Wrong("the upload failed", 0);
+    const auto& memory = board->controller.ProgramMemory();
+    const auto differs = std::mismatch(memory.begin(), memory.end(), image.begin()).first;
+    if (differs != memory.end()) Wrong("program memory is not the image at", static_cast<int>(differs - memory.begin()));
+    if (boards.size() == kKept) boards.pop_back();
+    boards.insert(boards.begin(), std::move(board));
+    return *boards.front();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::minstd_rand random(static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)));
-    RunRawImage(data, size, random);
 
-    kiv::Project p;
+    kiv::Project p; // as the program starts
     kiv::Views views;
     kiv::MessageLog log([] { return std::string(); });
-    p.NewProject();
     try {
         kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
     } catch (const kiv::KivError&) {
@@ -85,41 +138,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kiv::CheckAndBuild(p, log, c);
     if (c.failed) return 0;
 
-    // Upload to the software controller, which runs on a clock of its own, so that each
-    // of its ticks is one step of the loop below.
-    kiv::ManualClock linkClock(50), boardClock;
-    kiv::VirtualController board(&boardClock);
-    std::string portName;
-    kiv::ComLink link(log, views, linkClock, kiv::WithSimulator(board, {}), portName);
-    if (!link.OpenPort(kiv::kSimPortName)) Wrong("the software controller's port does not open", 0);
-    const auto& bytes = c.image.bytes();
-    const std::string image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (kiv::Uploader(link).UploadBytes(image) != kiv::UploadResult::Done) Wrong("the upload failed", 0);
-    const auto& memory = board.ProgramMemory();
-    const auto differs = std::mismatch(memory.begin(), memory.end(), bytes.begin()).first;
-    if (differs != memory.end()) Wrong("program memory is not the image at", static_cast<int>(differs - memory.begin()));
-    const kiv::ProgramLayout layout = board.Layout().value();
+    // The whole road to the board: uploaded through the frame protocol and the virtual
+    // port, the software controller must run the image as the PC evaluates the project.
+    Board& board = BoardRunning(c.image.bytes());
+    const kiv::ProgramLayout layout = board.controller.Layout().value();
 
     kiv::LogicRun pc(p);
     kiv::LogicRun machine(p, c.image.bytes());
     kiv::InputWorld world;
     for (int tick = 0; tick < kTicks; ++tick) {
-        for (auto& module : world.modules) module = static_cast<std::uint8_t>(random() % 4 == 0 ? random() : 0);
-        for (auto& byte : world.keys) byte = static_cast<std::uint8_t>(random() % 2 == 0 ? random() : 0);
+        NextWorld(world, p, layout, random);
         pc.Tick(world);
         machine.Tick(world);
         if (const int slot = kiv::FirstDifference(pc, machine); slot >= 0) Wrong("the image machine differs in slot", slot);
 
-        SetInputs(board, layout, world);
-        boardClock.Advance(kiv::VirtualController::kTickMs);
-        board.CatchUp();
-        if (board.Ticks() != tick + 1) Wrong("the board ran another number of ticks", board.Ticks());
-        const kiv::ControllerIo io = board.Io();
-        for (int j = 0; j < kiv::kLedSlots; ++j)
-            if (io.Led(j) != (pc.Value(kiv::kLedFuncBase + j) != 0)) Wrong("the board's LED differs", j);
-        for (int slot = 0; slot < kiv::kLedFuncBase; ++slot)
-            if (!kiv::Project::IsTimer(slot) && io.DeviceOutput(slot / 8, slot % 8) != (pc.Value(slot) != 0))
-                Wrong("the board's device output differs in slot", slot);
+        SetInputs(board.controller, layout, world);
+        board.clock.Advance(kiv::VirtualController::kTickMs);
+        board.controller.CatchUp();
+        if (board.controller.Ticks() != tick + 1) Wrong("the board ran another number of ticks", board.controller.Ticks());
+        CompareOutputs(board.controller.Io(), pc.Values());
     }
     return 0;
 }

@@ -51,10 +51,12 @@ each=$(( total * jobs / ${#targets[@]} ))
 # - The link: a fault script needs at most two bytes for each of an upload's 242 frames,
 #   and a reply at most 48; 2 KB holds a whole upload's script and a run of replies.
 # - Text files: a language file, the longest of them, is some 1.3 KB.
+# - A raw image: the inputs of its two passes (34 bytes), then the 5120-byte image.
 max_len() {
   case "$1" in
     fuzz_load_project|fuzz_compile|fuzz_image_machine) echo 20480 ;;
     fuzz_link|fuzz_text_files) echo 2048 ;;
+    fuzz_raw_image) echo 5154 ;;
     *) echo 4096 ;;
   esac
 }

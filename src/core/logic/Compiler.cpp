@@ -15,15 +15,18 @@ constexpr int kMinDccAddress = 128;
 constexpr int kMaxDccAddress = 191;
 constexpr int kDccLoggedBytes = 24;
 
-std::string Hex(std::uint8_t b) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    return std::string{'0', 'x', kHex[b >> 4], kHex[b & 0x0F]};
-}
-
 // "0xAB 0xCD ... " for `count` image bytes from `offset`, each followed by a blank.
 std::string HexBytes(const ControllerImage& image, int offset, int count) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
-    for (int i = 0; i < count; ++i) text += Hex(image.bytes()[offset + i]) + ' ';
+    text.reserve(static_cast<std::size_t>(count) * 5);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t b = image.bytes()[offset + i];
+        text += "0x";
+        text += kHex[b >> 4];
+        text += kHex[b & 0x0F];
+        text += ' ';
+    }
     return text;
 }
 
@@ -175,7 +178,10 @@ bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_
         const auto& bytes = c.image.bytes();
         put(ProjectFileName(p.ProjectName, ".bin"),
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        put(ControllerImage::kListingName, c.image.Listing());
+        // Kept from one compilation to the next (see WriteListing), one per thread.
+        thread_local std::string listing;
+        c.image.WriteListing(listing);
+        put(ControllerImage::kListingName, listing);
         if (c.stats.feedbacks + c.stats.keys == 0) {
             log.AddLog("Warning, no external inputs found (FB/key)!", LogColour::Olive);
             ++c.warnings;

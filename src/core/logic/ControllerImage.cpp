@@ -179,30 +179,54 @@ void ControllerImage::WriteDirectory() {
     }
 }
 
-std::string ControllerImage::Listing() const {
-    // Every line has the same width, so the text is laid out in place.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    static constexpr std::string_view kOrg = "     .org 0x0200\r\n";
-    static constexpr std::string_view kDb = "   .db ";
-    static constexpr std::string_view kEnd = ";END\r\n";
-    constexpr std::size_t kLine = kDb.size() + 8 * 5 - 1 + 2; // eight "0xAB", seven ",", CR LF
-    std::string text(kOrg.size() + (kSize / 8) * kLine + kEnd.size(), ' ');
-    char* out = text.data();
-    out = std::copy(kOrg.begin(), kOrg.end(), out);
-    for (int line = 0; line < kSize / 8; ++line) {
-        out = std::copy(kDb.begin(), kDb.end(), out);
-        for (int i = 0; i < 8; ++i) {
-            const std::uint8_t b = bytes_[line * 8 + i];
-            *out++ = '0';
-            *out++ = 'x';
-            *out++ = kHex[b >> 4];
-            *out++ = kHex[b & 0x0F];
-            *out++ = i < 7 ? ',' : '\r';
+namespace {
+
+// The listing of an image: ".org", one ".db" line of eight bytes per eight bytes, ";END".
+// Every line has the same width and all but the hex digits is the same for every image.
+constexpr std::string_view kListingOrg = "     .org 0x0200\r\n";
+constexpr std::string_view kListingDb = "   .db ";
+constexpr std::string_view kListingEnd = ";END\r\n";
+constexpr std::size_t kListingLine = kListingDb.size() + 8 * 5 - 1 + 2; // eight "0xAB", seven ",", CR LF
+
+// The listing with every byte "0x00": laid out once, so that each compilation copies it
+// and writes only the digits.
+const std::string& ListingFrame() {
+    static const std::string frame = [] {
+        std::string text;
+        text.reserve(kListingOrg.size() + (ControllerImage::kSize / 8) * kListingLine + kListingEnd.size());
+        text += kListingOrg;
+        for (int line = 0; line < ControllerImage::kSize / 8; ++line) {
+            text += kListingDb;
+            for (int i = 0; i < 8; ++i) text += i < 7 ? "0x00," : "0x00\r\n";
         }
-        *out++ = '\n';
-    }
-    std::copy(kEnd.begin(), kEnd.end(), out);
+        text += kListingEnd;
+        return text;
+    }();
+    return frame;
+}
+
+} // namespace
+
+std::string ControllerImage::Listing() const {
+    std::string text;
+    WriteListing(text);
     return text;
+}
+
+void ControllerImage::WriteListing(std::string& text) const {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string& frame = ListingFrame();
+    if (text.size() != frame.size()) text = frame;
+    // The first digit of each line's first byte, then five characters ("0xAB,") a byte.
+    char* line = text.data() + kListingOrg.size() + kListingDb.size() + 2;
+    const std::uint8_t* byte = bytes_.data();
+    for (int l = 0; l < kSize / 8; ++l, line += kListingLine) {
+        char* digits = line;
+        for (int i = 0; i < 8; ++i, ++byte, digits += 5) {
+            digits[0] = kHex[*byte >> 4];
+            digits[1] = kHex[*byte & 0x0F];
+        }
+    }
 }
 
 } // namespace kiv

@@ -79,6 +79,10 @@ public:
 
     // The assembler listing of the same bytes, CR LF lines.
     std::string Listing() const;
+    // The same into `text`, which is empty or holds what an earlier WriteListing left
+    // there: all of a listing but the digits is the same for every image, so a caller
+    // that compiles again and again keeps the text and only the digits are written again.
+    void WriteListing(std::string& text) const;
 
 private:
     static bool InSlots(int slot) { return slot >= 0 && slot < kFuncSlots; }

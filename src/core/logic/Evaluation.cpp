@@ -68,12 +68,15 @@ int EvaluateFunction(const Project& p, const Simulation& sim, int slot, TracedFu
     return value;
 }
 
-void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace) {
+void EvaluateFunctions(const Project& p, Simulation& sim, EvaluationTrace* trace) {
     if (trace) trace->NextPass();
     for (int s = 0; s < kFuncSlots; ++s)
         if (p.Funcs[s].used && !Project::IsTimer(s))
             sim.FunctionResults[s] =
                 static_cast<std::uint8_t>(EvaluateFunction(p, sim, s, trace ? &trace->Begin(s) : nullptr));
+}
+
+void LightPanelLeds(Project& p, const Simulation& sim) {
     for (const pl& led : p.PanelLeds) {
         if (!led.used || led.index < 0 || led.index >= kLedSlots || !Project::InPanel(led.x, led.y)) continue;
         // Only the LED tiles 1..8 have a lit picture; a type read from a file may be any
@@ -82,6 +85,11 @@ void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace) {
                          led.type <= kTileLedLast;
         p.PanelGrid[led.x][led.y] = lit ? led.type + kTileLitOffset : led.type;
     }
+}
+
+void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace) {
+    EvaluateFunctions(p, sim, trace);
+    LightPanelLeds(p, sim);
 }
 
 void ResetSimulation(Simulation& sim) {

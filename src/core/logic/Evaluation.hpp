@@ -31,8 +31,13 @@ bool OperatorActs(int code);
 int EvaluateFunction(const Project& p, const Simulation& sim, int slot, TracedFunction* trace = nullptr);
 
 // One pass over every used function (timers excluded) in slot order, each result stored
-// at once, then every linked panel LED tile set to its dark or lit code. With `trace`, the
-// pass is a new trace pass and every function evaluated writes its terms there.
+// at once. With `trace`, the pass is a new trace pass and every function evaluated writes
+// its terms there. The project is only read, so a run of the logic alone (a scenario, a
+// comparison with the controller) needs no copy of it.
+void EvaluateFunctions(const Project& p, Simulation& sim, EvaluationTrace* trace = nullptr);
+// Every linked panel LED tile set to its dark or lit code from the values in `sim`.
+void LightPanelLeds(Project& p, const Simulation& sim);
+// The panel simulation's pass: EvaluateFunctions, then LightPanelLeds.
 void EvaluateAll(Project& p, Simulation& sim, EvaluationTrace* trace = nullptr);
 
 // Every key, feedback and function value (timers included) back to 0.

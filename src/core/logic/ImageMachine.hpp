@@ -40,6 +40,8 @@ public:
     // 0 or 1; slots 0..kFuncSlots-1, else 0. Slots 254 and 255 give the timers of the
     // last pass.
     int Value(int slot) const;
+    // Every slot's value, by slot.
+    const std::array<std::uint8_t, kFuncSlots>& Values() const { return values_; }
     // Every value back to 0.
     void Reset();
 

@@ -1,5 +1,7 @@
 #include "core/logic/LogicRun.hpp"
 
+#include <algorithm>
+
 namespace kiv {
 namespace {
 
@@ -41,7 +43,8 @@ void LogicRun::Tick(const InputWorld& in) {
             sim_.FeedbackStates[r] = on ? 1 : 0;
         }
         for (int k = 0; k < kKeySlots; ++k) sim_.KeyStates[k] = in.keys[k / 8] >> (k % 8) & 1;
-        SimulationTick(project_, sim_, &trace_);
+        AdvanceTimers(sim_);
+        EvaluateFunctions(project_, sim_, &trace_);
         return;
     }
     AdvanceTimers(sim_);
@@ -58,7 +61,11 @@ void LogicRun::Tick(const InputWorld& in) {
 
 int LogicRun::Value(int slot) const {
     if (slot < 0 || slot >= kFuncSlots) return 0;
-    return machine_ ? machine_->Value(slot) : sim_.FunctionResults[slot];
+    return Values()[static_cast<std::size_t>(slot)];
+}
+
+const std::array<std::uint8_t, kFuncSlots>& LogicRun::Values() const {
+    return machine_ ? machine_->Values() : sim_.FunctionResults;
 }
 
 std::vector<ExplanationLine> LogicRun::Explain(int slot) const {
@@ -68,9 +75,9 @@ std::vector<ExplanationLine> LogicRun::Explain(int slot) const {
 }
 
 int FirstDifference(const LogicRun& a, const LogicRun& b) {
-    for (int s = 0; s < kFuncSlots; ++s)
-        if (a.Value(s) != b.Value(s)) return s;
-    return -1;
+    const auto& x = a.Values();
+    const auto [at, other] = std::mismatch(x.begin(), x.end(), b.Values().begin());
+    return at == x.end() ? -1 : static_cast<int>(at - x.begin());
 }
 
 } // namespace kiv

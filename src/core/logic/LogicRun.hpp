@@ -25,17 +25,21 @@ struct InputWorld {
     void SetKey(int number, bool on);
 };
 
+// Both runs read `p` and never change it (the panel's LED tiles are the panel
+// simulation's business, not the logic's); it must outlive the run and stay as it is.
 class LogicRun {
 public:
-    // The PC evaluation of a copy of `p`.
+    // The PC evaluation of `p`.
     explicit LogicRun(const Project& p);
-    // The machine on `image`; `p` only tells which feedback modules exist.
+    // The machine on `image`; `p` gives the names its explanations use.
     LogicRun(const Project& p, const ImageMachine::Image& image);
 
     // One simulation tick of 250 ms: the timers advance, then one pass over the functions.
     void Tick(const InputWorld& in);
     // The value of function slot `slot` (0 or 1), 0 outside 0..319.
     int Value(int slot) const;
+    // Every slot's value (0 or 1), by slot.
+    const std::array<std::uint8_t, kFuncSlots>& Values() const;
     // Why slot `slot` has that value, from the last tick's own pass: its terms with the
     // project's names for the operands, then the value.
     std::vector<ExplanationLine> Explain(int slot) const;
@@ -43,7 +47,7 @@ public:
     const TracedFunction* Traced(int slot) const { return trace_.Of(slot); }
 
 private:
-    Project project_;
+    const Project& project_;
     Simulation sim_;
     std::array<bool, 256> polled_{}; // by module address, for the PC evaluation
     std::optional<ImageMachine> machine_;

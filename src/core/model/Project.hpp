@@ -54,12 +54,14 @@ struct fb {
     std::string name;
     std::uint8_t bit = 0; // input bit within the module
     bool used = false;
+    bool operator==(const fb&) const = default;
 };
 
 struct kbd {
     std::uint8_t adr = 0; // key number = byte*8+bit
     std::string name;
     bool used = false;
+    bool operator==(const kbd&) const = default;
 };
 
 struct dccs {
@@ -68,6 +70,7 @@ struct dccs {
     bool used = false;
     std::string name;
     std::array<std::string, kOutputsPerDevice> fname;
+    bool operator==(const dccs&) const = default;
 };
 
 struct dccts {
@@ -75,6 +78,7 @@ struct dccts {
     std::string name;
     bool used = false;
     std::array<std::string, kOutputsPerDevice> fname;
+    bool operator==(const dccts&) const = default;
 };
 
 struct Taspects {
@@ -91,6 +95,7 @@ struct ld {
     bool paired = false;
     bool first = false;
     std::array<std::int32_t, kPairs> pair{};
+    bool operator==(const ld&) const = default;
 };
 
 struct funcs {
@@ -98,6 +103,7 @@ struct funcs {
     std::array<std::int32_t, kTerms> oper{};
     std::array<std::int32_t, kTerms> index{};
     std::string name;
+    bool operator==(const funcs&) const = default;
 };
 
 struct pl {
@@ -107,6 +113,7 @@ struct pl {
     std::int32_t index = -1;
     std::string name;
     std::int32_t type = 0;
+    bool operator==(const pl&) const = default;
 };
 
 struct pb {
@@ -115,6 +122,7 @@ struct pb {
     std::int32_t y = 0;
     std::int32_t index = -1;
     std::string name;
+    bool operator==(const pb&) const = default;
 };
 
 using AspectTable = std::array<Taspects, kAspectTypes>;
@@ -208,6 +216,9 @@ public:
     void PlaceTile(int t, int x, int y);
     int FindPanelLed(int x, int y) const;
     int FindPanelKey(int x, int y) const;
+
+    // Every table, the name and the naming language alike.
+    bool operator==(const Project&) const = default;
 
     static bool InPanel(int x, int y) { return x >= 0 && x < kPanelCols && y >= 0 && y < kPanelRows; }
     static bool IsDeviceFunction(int slot) { return slot >= 0 && slot < kLedFuncBase; }

@@ -81,6 +81,24 @@ TEST(ControllerImage, FirstWorkedExampleByteForByte) {
     }
 }
 
+// A text kept from an earlier compilation has only its digits written again: what it
+// then holds is the new image's listing, with nothing of the old one left.
+TEST(ControllerImage, ListingWrittenOverAnotherImagesListing) {
+    const Compilation one = Build(logictest::WorkedExampleOne());
+    const Compilation two = Build(logictest::WorkedExampleTwo());
+    ASSERT_FALSE(one.failed);
+    ASSERT_FALSE(two.failed);
+    ASSERT_NE(one.image.Listing(), two.image.Listing());
+    std::string kept;
+    one.image.WriteListing(kept);
+    EXPECT_EQ(kept, one.image.Listing());
+    two.image.WriteListing(kept);
+    EXPECT_EQ(kept, two.image.Listing());
+    kept = "not a listing";
+    two.image.WriteListing(kept);
+    EXPECT_EQ(kept, two.image.Listing());
+}
+
 TEST(ControllerImage, SecondWorkedExample) {
     const Compilation c = Build(logictest::WorkedExampleTwo());
     ASSERT_FALSE(c.failed);
