@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -33,6 +34,38 @@ void BM_SaveFullProjectToString(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ProjectText(p).size()));
 }
 BENCHMARK(BM_SaveFullProjectToString)->Unit(benchmark::kMicrosecond);
+
+// The file of a project right after New: every slot empty, as most slots of most
+// projects are.
+void BM_SaveNewProjectToString(benchmark::State& state) {
+    const Project p;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProjectText(p));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ProjectText(p).size()));
+}
+BENCHMARK(BM_SaveNewProjectToString)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadNewProjectFromText(benchmark::State& state) {
+    const std::string text = ProjectText(Project());
+    MessageLog log = QuietLog();
+    Views views;
+    Project p;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadProjectText(p, text, "new.kiv", log, views));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadNewProjectFromText)->Unit(benchmark::kMicrosecond);
+
+// What every open, compile and command-line run makes before it reads anything.
+void BM_MakeProjectAndLog(benchmark::State& state) {
+    for (auto _ : state) {
+        auto p = std::make_unique<Project>();
+        MessageLog log = QuietLog();
+        benchmark::DoNotOptimize(p.get());
+        benchmark::DoNotOptimize(&log);
+    }
+}
+BENCHMARK(BM_MakeProjectAndLog)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFullProjectToFile(benchmark::State& state) {
     const Project p = bench::FullProject();

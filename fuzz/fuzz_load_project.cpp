@@ -23,8 +23,7 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kiv::MessageLog log([] { return std::string(); });
     kiv::Views views;
-    kiv::Project p;
-    p.NewProject(); // the state the program starts in
+    kiv::Project p; // the state the program starts in
     try {
         kiv::LoadProjectText(p, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.kiv", log,
                              views);
@@ -33,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string saved = kiv::ProjectText(p);
     kiv::Project again;
-    again.NewProject();
     if (!kiv::LoadProjectText(again, saved, "fuzz.kiv", log, views)) Differs("completeness: it stopped");
     if (kiv::ProjectText(again) != saved) Differs("file text");
     if (again.FeedbackModules != p.FeedbackModules) Differs("module table");

@@ -10,9 +10,11 @@ KivError NotAnInteger(const std::string& text) {
     return KivError("'" + text + "' is not a valid integer value");
 }
 
-std::string GetParamStr(std::string_view line, std::string_view key) {
+std::string GetParamStr(std::string_view line, std::string_view key) { return std::string(ParamText(line, key)); }
+
+std::string_view ParamText(std::string_view line, std::string_view key) {
     if (line.size() < key.size()) return kParamError;
-    return std::string(line.substr(key.size()));
+    return line.substr(key.size());
 }
 
 std::int32_t GetParamInt(std::string_view line, std::string_view key) {

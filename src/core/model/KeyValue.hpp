@@ -13,6 +13,8 @@ inline constexpr const char* kParamError = "Parameter Parsing Error!";
 // The line without its first key.size() characters; "Parameter Parsing Error!" when the
 // line is shorter than the key.
 std::string GetParamStr(std::string_view line, std::string_view key);
+// The same as a view into `line` (or of the error text), for readers that store it.
+std::string_view ParamText(std::string_view line, std::string_view key);
 
 // The rest of the line as a decimal integer; -1 when the line is shorter than the key.
 // Throws the conversion error for anything that is not a whole number.

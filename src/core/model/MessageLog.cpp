@@ -37,6 +37,7 @@ void MessageLog::AddLog(const std::string& text, LogColour colour) {
         dropped = true;
     }
     const int slot = count_;
+    if (lines_.size() <= static_cast<std::size_t>(slot)) lines_.emplace_back();
     lines_[slot] = now_() + " | " + text;
     colours_[slot] = colour;
     const int n = slot + 1;
@@ -55,6 +56,11 @@ void MessageLog::AddLog(const std::string& text, LogColour colour) {
     if (sink_) sink_(text, colour);
     count_ = n;
     Notify();
+}
+
+const std::string& MessageLog::Line(int slot) const {
+    static const std::string kNever;
+    return slot >= 0 && static_cast<std::size_t>(slot) < lines_.size() ? lines_[slot] : kNever;
 }
 
 void MessageLog::ClearLog() {
@@ -112,7 +118,7 @@ void MessageLog::SetPosition(int position) {
 }
 
 void MessageLog::ShowRow(int row, int slot) {
-    rows_[row].text = lines_[slot];
+    rows_[row].text = Line(slot);
     rows_[row].colour = colours_[slot];
 }
 

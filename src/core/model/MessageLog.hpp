@@ -54,7 +54,8 @@ public:
     // The number of lines held; the newest is Line(Count() - 1). Once all slots are in
     // use the count stays at kSlots and each new line pushes the oldest out.
     int Count() const { return count_; }
-    const std::string& Line(int slot) const { return lines_[slot]; }
+    // Slots never written hold the empty line.
+    const std::string& Line(int slot) const;
     LogColour Colour(int slot) const { return colours_[slot]; }
     // Top to bottom; with the designed five rows, row 0 is logstring1 and row 4 logstring5.
     const std::vector<LogRow>& Rows() const { return rows_; }
@@ -72,7 +73,9 @@ private:
     TimeSource now_;
     std::function<void()> changed_;
     LineSink sink_;
-    std::array<std::string, kSlots> lines_;
+    // Grown as lines are added, up to kSlots: most logs (a compile's, a load's) hold a
+    // few lines, and building every slot up front cost more than all of their adding.
+    std::vector<std::string> lines_;
     std::array<LogColour, kSlots> colours_{};
     std::vector<LogRow> rows_ = std::vector<LogRow>(kRows);
     bool scrolledUp_ = false; // by the user, above the newest line

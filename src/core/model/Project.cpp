@@ -1,6 +1,7 @@
 #include "core/model/Project.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/model/Cp1251.hpp"
 #include "core/model/Texts.hpp"
@@ -92,10 +93,11 @@ void RenameDefaultAspects(AspectTable& aspects, NameLanguage from, NameLanguage 
 }
 
 Project::Project() {
-    for (auto& l : Indicators) l.pair.fill(0);
+    // The member initialisers leave every slot empty, the grid clear and the terms 0;
+    // only what differs from that is set here.
     ClearModules();
-    ClearPanelGrid();
-    for (auto& f : Funcs) ClearFuncRecord(f);
+    // All bits set is -1.
+    for (auto& f : Funcs) std::memset(f.index.data(), 0xFF, sizeof f.index);
     DefineSystemTimers();
 }
 
@@ -116,8 +118,17 @@ void Project::NewProject() {
             Turnouts[d].fname[k].clear();
         }
     }
-    for (auto& f : FeedBacks) f = fb{};
-    for (auto& k : Keys) k = kbd{};
+    for (auto& f : FeedBacks) {
+        f.adr = 0;
+        f.name.clear();
+        f.bit = 0;
+        f.used = false;
+    }
+    for (auto& k : Keys) {
+        k.adr = 0;
+        k.name.clear();
+        k.used = false;
+    }
     for (auto& l : Indicators) {
         l.adr = 0;
         l.bname.clear();

@@ -151,14 +151,15 @@ void RenameDefaultAspects(AspectTable& aspects, NameLanguage from, NameLanguage 
 
 class Project {
 public:
-    FeedbackTable FeedBacks{};
-    std::array<kbd, kKeySlots> Keys{};
-    std::array<dccs, kDeviceSlots> Signals{};
-    std::array<dccts, kDeviceSlots> Turnouts{};
-    std::array<ld, kLedSlots> Indicators{};
-    std::array<funcs, kFuncSlots> Funcs{};
-    std::array<pl, kPanelLedSlots> PanelLeds{};
-    std::array<pb, kPanelKeySlots> PanelKeys{};
+    // Every field of the records has its initialiser, so the tables need no zero-filling.
+    FeedbackTable FeedBacks;
+    std::array<kbd, kKeySlots> Keys;
+    std::array<dccs, kDeviceSlots> Signals;
+    std::array<dccts, kDeviceSlots> Turnouts;
+    std::array<ld, kLedSlots> Indicators;
+    std::array<funcs, kFuncSlots> Funcs;
+    std::array<pl, kPanelLedSlots> PanelLeds;
+    std::array<pb, kPanelKeySlots> PanelKeys;
     std::array<std::array<std::int32_t, kPanelRows>, kPanelCols> PanelGrid{}; // [x][y]
     ModuleTable FeedbackModules{};
     std::string ProjectName = kNoProjectName;

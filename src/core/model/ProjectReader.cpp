@@ -3,13 +3,22 @@
 #include "core/model/KeyValue.hpp"
 #include "core/model/ProjectFileKeys.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace kiv {
 namespace {
 
-bool StartsWith(std::string_view line, std::string_view head) { return line.substr(0, head.size()) == head; }
+// The last character of the head first: "NULL" and "NAME" part there, and every empty
+// record asks this.
+template <std::size_t N>
+bool StartsWith(std::string_view line, const char (&head)[N]) {
+    constexpr std::size_t n = N - 1;
+    return line.size() >= n && line[n - 1] == head[n - 1] && line.substr(0, n) == std::string_view(head, n);
+}
 
 // The line without its first n characters; empty when it has no more.
 std::string_view After(std::string_view line, std::size_t n) {
@@ -34,15 +43,42 @@ bool ProjectReader::Section(std::string_view start, const char* missing) {
     return Line() == start || Stop(missing);
 }
 
-bool ProjectReader::Records(int count, std::string_view start, BodyReader body) {
-    for (int i = 0; i < count; ++i) {
-        if (Line() != start) return Stop("Wrong record number (" + std::to_string(i) + ")");
+template <ProjectReader::BodyReader body>
+bool ProjectReader::Records(const RecordFrame& frame) {
+    const EmptyRecords& empty = EmptyRecords::Of(frame);
+    for (int i = 0; i < frame.slots;) {
+        // Empty records as the writer lays them out read as any "NULL" record does. They
+        // are looked for only where the text has CR LF line ends, as the writer's has.
+        const int run = lines_.LastEndedInCrLf() ? EmptyRun(empty, i, frame.slots) : 0;
+        for (const int end = i + run; i < end; ++i)
+            (this->*body)(i, "NULL");
+        if (i == frame.slots) break;
+        if (Line() != frame.start) return Stop("Wrong record number (" + std::to_string(i) + ")");
         Line(); // ID=: records are placed by position, never by their ID
         (this->*body)(i, Line());
         Line(); // the record's end line, whatever it says
+        ++i;
     }
     Line(); // the section's end line
     return true;
+}
+
+// How many records from slot `from` on are the writer's empty records, taken whole: runs
+// of them are matched in steps that double while they match and halve when they do not.
+int ProjectReader::EmptyRun(const EmptyRecords& empty, int from, int slots) {
+    int run = 0;
+    for (int step = 1; from + run < slots;) {
+        const int n = std::min(step, slots - from - run);
+        if (lines_.Skip(empty.Slots(from + run, from + run + n), n * EmptyRecords::kLines)) {
+            run += n;
+            step = n * 2;
+        } else if (n == 1) {
+            break;
+        } else {
+            step = n / 2;
+        }
+    }
+    return run;
 }
 
 bool ProjectReader::ReadInfo() {
@@ -51,7 +87,7 @@ bool ProjectReader::ReadInfo() {
     // Only characters 5 to 7 of the version line count: "VER=1.0", "xxxx1.05" pass.
     const std::string_view version = Line();
     if (version.size() < 7 || version.substr(4, 3) != "1.0") return Stop("Wrong Version");
-    p_.ProjectName = GetParamStr(Line(), "NAME=");
+    p_.ProjectName.assign(ParamText(Line(), "NAME="));
     Line(); // [END INFO]
     return true;
 }
@@ -62,162 +98,191 @@ bool ProjectReader::Read() {
     if (!Section("[@FEEDBACKS]", "Can`t Find FEEDBACKS Section")) return false;
     // Module slots follow the order of the file's feedbacks, so start from an empty table.
     p_.ClearModules();
-    if (!Records(kFeedbackSlots, "[FEEDBACK]", &ProjectReader::Feedback)) return false;
+    if (!Records<&ProjectReader::Feedback>(kFeedbackRecords)) return false;
     views_.RefreshFeedbackLists();
 
     if (!Section("[@KEYS]", "Can`t Find KEYS Section")) return false;
-    if (!Records(kKeySlots, "[KEY]", &ProjectReader::Key)) return false;
+    if (!Records<&ProjectReader::Key>(kKeyRecords)) return false;
     views_.RefreshKeyLists();
 
     if (!Section("[@DCC DEVICES]", "Can`t Find DCC Dev. Section")) return false;
-    if (!Records(kDeviceSlots, "[DCC DEVICE]", &ProjectReader::Device)) return false;
+    if (!Records<&ProjectReader::Device>(kDeviceRecords)) return false;
     views_.RefreshDccList();
 
     if (!Section("[@INDICATORS]", "Can`t Find INDICATORS Section")) return false;
-    if (!Records(kLedSlots, "[INDICATOR]", &ProjectReader::Indicator)) return false;
+    if (!Records<&ProjectReader::Indicator>(kIndicatorRecords)) return false;
     views_.RefreshIndicatorList();
 
     if (!Section("[@FUNCTIONS]", "Can`t Find FUNCTIONS Section")) return false;
-    if (!Records(kFuncSlots, "[FUNCTION]", &ProjectReader::Function)) return false;
+    if (!Records<&ProjectReader::Function>(kFunctionRecords)) return false;
     views_.RefreshFunctionLists();
 
     if (!Section("[@P_LEDS]", "Can`t Find P_LEDS Section")) return false;
     // The grid is not saved: it is rebuilt from the panel objects read below.
     p_.ClearPanelGrid();
-    if (!Records(kPanelLedSlots, "[P_LED]", &ProjectReader::PanelLed)) return false;
+    if (!Records<&ProjectReader::PanelLed>(kPanelLedRecords)) return false;
 
     if (!Section("[@P_KEYS]", "Can`t Find P_KEYS Section")) return false;
-    if (!Records(kPanelKeySlots, "[P_KEY]", &ProjectReader::PanelKey)) return false;
+    if (!Records<&ProjectReader::PanelKey>(kPanelKeyRecords)) return false;
 
     views_.DrawPanel();
     views_.SetCaption(p_.ProjectName);
     return true;
 }
 
+// Each body reads its values first and stores them only once every line has been read,
+// so a conversion error leaves the slot as it was. Texts stay views into the bytes until
+// then.
+
 void ProjectReader::Feedback(int slot, std::string_view first) {
+    fb& f = p_.FeedBacks[slot];
     if (!StartsWith(first, "NAME")) {
-        p_.FeedBacks[slot].used = false;
+        f.used = false;
         return;
     }
-    fb f = p_.FeedBacks[slot];
+    const std::string_view name = ParamText(first, "NAME=");
+    const std::uint8_t adr = Low8(GetParamInt(Line(), "ADR="));
+    const std::uint8_t bit = Low8(GetParamInt(Line(), "BIT="));
     f.used = true;
-    f.name = GetParamStr(first, "NAME=");
-    f.adr = Low8(GetParamInt(Line(), "ADR="));
-    f.bit = Low8(GetParamInt(Line(), "BIT="));
-    p_.FeedBacks[slot] = f;
+    f.name.assign(name);
+    f.adr = adr;
+    f.bit = bit;
     // A ninth module address is simply not entered; the feedback is kept all the same.
     p_.RegisterFbModule(f.adr);
 }
 
 void ProjectReader::Key(int slot, std::string_view first) {
+    kbd& k = p_.Keys[slot];
     if (!StartsWith(first, "NAME")) {
-        p_.Keys[slot].used = false;
+        k.used = false;
         return;
     }
-    kbd k = p_.Keys[slot];
+    const std::string_view name = ParamText(first, "NAME=");
+    const std::uint8_t adr = Low8(GetParamInt(Line(), "ADR="));
     k.used = true;
-    k.name = GetParamStr(first, "NAME=");
-    k.adr = Low8(GetParamInt(Line(), "ADR="));
-    p_.Keys[slot] = k;
+    k.name.assign(name);
+    k.adr = adr;
 }
 
 void ProjectReader::Device(int slot, std::string_view first) {
-    dccs s = p_.Signals[slot];
-    dccts t = p_.Turnouts[slot];
+    dccs& s = p_.Signals[slot];
+    dccts& t = p_.Turnouts[slot];
+    std::string_view fname[kOutputsPerDevice];
     if (first == "DCC_TYPE=SIGNAL") {
+        const std::string_view name = ParamText(Line(), "NAME=");
+        const std::int32_t adr = GetParamInt(Line(), "ADR=");
+        const std::int32_t type = GetParamInt(Line(), "SIGNAL_TYPE=");
+        // Cut by position, unlike a turnout's: a short line gives an empty name.
+        for (auto& text : fname)
+            text = After(Line(), 7);
         s.used = true;
         t.used = false;
-        s.name = GetParamStr(Line(), "NAME=");
-        s.adr = GetParamInt(Line(), "ADR=");
-        s.signal_type = GetParamInt(Line(), "SIGNAL_TYPE=");
-        // Cut by position, unlike a turnout's: a short line gives an empty name.
-        for (auto& name : s.fname)
-            name = After(Line(), 7);
+        s.name.assign(name);
+        s.adr = adr;
+        s.signal_type = type;
+        for (int k = 0; k < kOutputsPerDevice; ++k)
+            s.fname[k].assign(fname[k]);
     } else if (first == "DCC_TYPE=TURNOUT") {
+        const std::string_view name = ParamText(Line(), "NAME=");
+        const std::uint8_t adr = Low8(GetParamInt(Line(), "ADR="));
+        for (int k = 0; k < kOutputsPerDevice; ++k)
+            fname[k] = ParamText(Line(), kFnameKeys[k]);
         t.used = true;
         s.used = false;
-        t.name = GetParamStr(Line(), "NAME=");
-        t.adr = Low8(GetParamInt(Line(), "ADR="));
+        t.name.assign(name);
+        t.adr = adr;
         for (int k = 0; k < kOutputsPerDevice; ++k)
-            t.fname[k] = GetParamStr(Line(), kFnameKeys[k]);
+            t.fname[k].assign(fname[k]);
     } else if (first == "NULL") {
         s.used = false;
         t.used = false;
     }
     // Any other type line leaves both tables as they were.
-    p_.Signals[slot] = s;
-    p_.Turnouts[slot] = t;
 }
 
 void ProjectReader::Indicator(int slot, std::string_view first) {
+    ld& l = p_.Indicators[slot];
     if (!StartsWith(first, "BNAME")) {
-        p_.Indicators[slot].used = false;
+        l.used = false;
         return;
     }
-    ld l = p_.Indicators[slot];
-    l.used = true;
-    l.bname = GetParamStr(first, "BNAME=");
-    l.name = GetParamStr(Line(), "NAME=");
-    l.adr = Low8(GetParamInt(Line(), "ADR="));
-    l.paired = Line() == "PAIRED=Y";
-    l.first = Line() == "FIRST=Y";
+    const std::string_view bname = ParamText(first, "BNAME=");
+    const std::string_view name = ParamText(Line(), "NAME=");
+    const std::uint8_t adr = Low8(GetParamInt(Line(), "ADR="));
+    const bool paired = Line() == "PAIRED=Y";
+    const bool isFirst = Line() == "FIRST=Y";
+    std::array<std::int32_t, kPairs> pair;
     for (int k = 0; k < kPairs; ++k)
-        l.pair[k] = GetParamInt(Line(), kPairKeys[k]);
-    p_.Indicators[slot] = l;
+        pair[k] = GetParamInt(Line(), kPairKeys[k]);
+    l.used = true;
+    l.bname.assign(bname);
+    l.name.assign(name);
+    l.adr = adr;
+    l.paired = paired;
+    l.first = isFirst;
+    l.pair = pair;
 }
 
 void ProjectReader::Function(int slot, std::string_view first) {
+    funcs& f = p_.Funcs[slot];
     if (!StartsWith(first, "NAME")) {
-        funcs& f = p_.Funcs[slot];
         f.used = false;
-        for (int k = 0; k < kStoredTerms; ++k) {
-            f.oper[k] = 0;
-            f.index[k] = -1;
-        }
+        // All bits set is -1: one memset per table instead of a store per term.
+        std::memset(f.oper.data(), 0, kStoredTerms * sizeof(std::int32_t));
+        std::memset(f.index.data(), 0xFF, kStoredTerms * sizeof(std::int32_t));
         return;
     }
-    funcs f = p_.Funcs[slot];
-    f.used = true;
-    f.name = After(first, 5);
     // Terms are converted straight from the text after "OPER=" / "INDEX=": a line that
     // short gives the empty text and so the conversion error, never -1.
+    std::int32_t oper[kStoredTerms];
+    std::int32_t index[kStoredTerms];
     for (int k = 0; k < kStoredTerms; ++k) {
-        f.oper[k] = StrToInt(After(Line(), 5));
-        f.index[k] = StrToInt(After(Line(), 6));
+        oper[k] = StrToInt(After(Line(), 5));
+        index[k] = StrToInt(After(Line(), 6));
     }
-    p_.Funcs[slot] = f;
+    f.used = true;
+    f.name.assign(After(first, 5));
+    std::copy_n(oper, kStoredTerms, f.oper.begin());
+    std::copy_n(index, kStoredTerms, f.index.begin());
 }
 
 void ProjectReader::PanelLed(int slot, std::string_view first) {
+    pl& l = p_.PanelLeds[slot];
     if (!StartsWith(first, "NAME")) {
-        p_.PanelLeds[slot].used = false;
+        l.used = false;
         return;
     }
-    pl l = p_.PanelLeds[slot];
+    const std::string_view name = ParamText(first, "NAME=");
+    const std::int32_t index = GetParamInt(Line(), "INDEX=");
+    const std::int32_t type = GetParamInt(Line(), "TYPE=");
+    const std::int32_t x = GetParamInt(Line(), "X=");
+    const std::int32_t y = GetParamInt(Line(), "Y=");
     l.used = true;
-    l.name = GetParamStr(first, "NAME=");
-    l.index = GetParamInt(Line(), "INDEX=");
-    l.type = GetParamInt(Line(), "TYPE=");
-    l.x = GetParamInt(Line(), "X=");
-    l.y = GetParamInt(Line(), "Y=");
-    p_.PanelLeds[slot] = l;
+    l.name.assign(name);
+    l.index = index;
+    l.type = type;
+    l.x = x;
+    l.y = y;
     // An object off the panel is kept as read but has no cell to draw in.
-    if (Project::InPanel(l.x, l.y)) p_.PanelGrid[l.x][l.y] = l.type;
+    if (Project::InPanel(x, y)) p_.PanelGrid[x][y] = type;
 }
 
 void ProjectReader::PanelKey(int slot, std::string_view first) {
+    pb& k = p_.PanelKeys[slot];
     if (!StartsWith(first, "NAME")) {
-        p_.PanelKeys[slot].used = false;
+        k.used = false;
         return;
     }
-    pb k = p_.PanelKeys[slot];
+    const std::string_view name = ParamText(first, "NAME=");
+    const std::int32_t index = GetParamInt(Line(), "INDEX=");
+    const std::int32_t x = GetParamInt(Line(), "X=");
+    const std::int32_t y = GetParamInt(Line(), "Y=");
     k.used = true;
-    k.name = GetParamStr(first, "NAME=");
-    k.index = GetParamInt(Line(), "INDEX=");
-    k.x = GetParamInt(Line(), "X=");
-    k.y = GetParamInt(Line(), "Y=");
-    p_.PanelKeys[slot] = k;
-    if (Project::InPanel(k.x, k.y)) p_.PanelGrid[k.x][k.y] = kTileKey;
+    k.name.assign(name);
+    k.index = index;
+    k.x = x;
+    k.y = y;
+    if (Project::InPanel(x, y)) p_.PanelGrid[x][y] = kTileKey;
 }
 
 } // namespace kiv

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/model/Project.hpp"
+#include "core/model/ProjectFileKeys.hpp"
 #include "core/model/TextLines.hpp"
 #include "core/model/Views.hpp"
 #include "core/model/MessageLog.hpp"
@@ -36,7 +37,10 @@ class ProjectReader {
     std::string_view Line() { return lines_.Next(); }
     bool Stop(const std::string& message);
     bool Section(std::string_view start, const char* missing);
-    bool Records(int count, std::string_view start, BodyReader body);
+    // The body is a template argument: a direct call for each of the file's ~900 records.
+    template <BodyReader body>
+    bool Records(const RecordFrame& frame);
+    int EmptyRun(const EmptyRecords& empty, int from, int slots);
 
     bool ReadInfo();
     void Feedback(int slot, std::string_view first);

@@ -15,6 +15,7 @@ std::size_t TextLines::NextOf(char c, std::size_t& cached) const {
 
 std::string_view TextLines::Next() {
     ++number_;
+    lastCrLf_ = false;
     if (pos_ >= text_.size()) {
         if (pastEnd_ == 0) pastEnd_ = number_;
         return {};
@@ -27,8 +28,20 @@ std::string_view TextLines::Next() {
     const std::size_t end = std::min(lf_, cr_);
     const std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
-    if (end == cr_ && end + 1 == lf_) ++pos_; // CR LF is one line end
+    lastCrLf_ = end == cr_ && end + 1 == lf_;
+    if (lastCrLf_) ++pos_; // CR LF is one line end
     return line;
+}
+
+bool TextLines::Skip(std::string_view lines, int count) {
+    if (pos_ >= text_.size() || text_.size() - pos_ < lines.size() || lines.empty()) return false;
+    const char* at = text_.data() + pos_;
+    // The last byte first: text laid out otherwise rarely has a line end just there.
+    if (at[lines.size() - 1] != lines.back() || std::memcmp(at, lines.data(), lines.size()) != 0) return false;
+    pos_ += lines.size();
+    number_ += count;
+    lastCrLf_ = true;
+    return true;
 }
 
 } // namespace kiv

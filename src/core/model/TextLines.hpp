@@ -16,6 +16,14 @@ class TextLines {
     // The next line without its ending; empty once the text is used up.
     std::string_view Next();
 
+    // When the text goes on with exactly `lines` (`count` whole lines, each ending in
+    // CR LF and holding no other CR or LF), takes them as `count` calls of Next would
+    // and says true; otherwise takes nothing.
+    bool Skip(std::string_view lines, int count);
+
+    // Whether the line taken last ended in CR LF (Skip's lines do).
+    bool LastEndedInCrLf() const { return lastCrLf_; }
+
     // The 1-based number of the line Next last gave; once past the end, the number of the
     // first line that is not there, so a reader stopping there names where the text ends.
     int Number() const { return pastEnd_ > 0 ? pastEnd_ : number_; }
@@ -30,6 +38,7 @@ class TextLines {
     std::size_t pos_ = 0;
     std::size_t lf_ = 0, cr_ = 0;
     bool lfKnown_ = false, crKnown_ = false;
+    bool lastCrLf_ = false;
     int number_ = 0;
     int pastEnd_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/model/KeyValue.hpp"
 #include "core/model/KivError.hpp"
 #include "core/model/ProjectFileHelpers.hpp"
+#include "core/model/ProjectReader.hpp"
 #include "core/model/Texts.hpp"
 #include "support/TempDir.hpp"
 
@@ -302,6 +303,86 @@ TEST(LoadProjectText, LineEndsAndTheEndOfTheFile) {
         if (c.red.empty()) {
             EXPECT_EQ(ProjectText(loader.p), expected);
         }
+    }
+}
+
+// Runs of empty records as the writer lays them out are read at once: whatever a file
+// does within or at the edge of such a run, it reads exactly as the same file with LF
+// line ends, which is read line by line.
+TEST(LoadProjectText, EmptyRecordsInTheWritersLayoutReadAsLineByLine) {
+    const std::string saved = ProjectText(SampleProject());
+    auto edited = [&](const std::string& find, const std::string& with, bool cut = false) {
+        const std::size_t at = saved.find(find);
+        EXPECT_NE(at, std::string::npos) << find;
+        return cut ? saved.substr(0, at) + with : std::string(saved).replace(at, find.size(), with);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"as saved", saved},
+        {"file ends inside a run", edited("[FUNCTION]\r\nID=100\r\nNU", "[FUNCTION]\r\nID=100\r\nNU", true)},
+        {"file ends after a run's last record", edited("[END FEEDBACKS]", "", true)},
+        {"another ID inside a run", edited("\r\nID=40\r\n", "\r\nID=41\r\n")},
+        {"another end line inside a run", edited("ID=41\r\nNULL\r\n[END FUNCTION]", "ID=41\r\nNULL\r\n[END]")},
+        {"a used slot inside a run", edited("ID=3\r\nNULL\r\n", "ID=3\r\nNAME=k3\r\nADR=7\r\n")},
+        {"a number error inside a run", edited("ID=50\r\nNULL\r\n", "ID=50\r\nNAME=f\r\nOPER=x\r\n")},
+        {"a record missing from a run", edited("[KEY]\r\nID=20\r\nNULL\r\n[END KEY]\r\n", "")},
+        {"a lone CR inside a run", edited("ID=30\r\nNULL", "ID=30\r\rNULL")},
+        {"a lone LF inside a run", edited("ID=31\r\nNULL", "ID=31\nNULL")},
+        {"0x1A inside a run", edited("ID=200\r\nNULL", "ID=200\r\nNU\x1ALL")},
+        {"a run's start line without its line end", edited("[P_KEY]\r\nID=63", "[P_KEY]ID=63")},
+    };
+    // What a load leaves, including what no file shows (the terms of empty functions).
+    auto state = [](const Project& p) {
+        std::string s = ProjectText(p);
+        for (const std::int32_t m : p.FeedbackModules) s += std::to_string(m) + ',';
+        for (const auto& column : p.PanelGrid)
+            for (const std::int32_t tile : column) s += std::to_string(tile) + ',';
+        for (const funcs& f : p.Funcs)
+            for (int k = 0; k < kTerms; ++k) s += std::to_string(f.oper[k]) + ':' + std::to_string(f.index[k]) + ',';
+        for (int d = 0; d < kDeviceSlots; ++d) s += std::to_string(p.Signals[d].used) + std::to_string(p.Turnouts[d].used);
+        return s;
+    };
+    // Loaded over a project with something in every slot, so emptied slots show.
+    Project busy;
+    for (auto& f : busy.FeedBacks) f = fb{1, "f", 2, true};
+    for (auto& k : busy.Keys) k = kbd{3, "k", true};
+    for (auto& d : busy.Signals) d = dccs{4, 1, true, "s", {"a"}};
+    for (auto& d : busy.Turnouts) d = dccts{5, "t", true, {"b"}};
+    for (auto& l : busy.Indicators) l = ld{6, "b", "l", true, true, true, {7, 7, 7, 7, 7, 7, 7, 7}};
+    for (auto& f : busy.Funcs) {
+        f.used = true;
+        f.oper.fill(2);
+        f.index.fill(9);
+    }
+    for (auto& l : busy.PanelLeds) l = pl{true, 1, 1, 0, "p", 2};
+    for (auto& k : busy.PanelKeys) k = pb{true, 2, 2, 0, "q"};
+    busy.FeedbackModules.fill(1);
+    busy.PanelGrid[1][1] = 2;
+    auto load = [&](const std::string& bytes) {
+        Project p = busy;
+        MessageLog log([] { return std::string(); });
+        Views views;
+        ProjectReader reader(p, bytes, log, views);
+        std::string outcome;
+        try {
+            outcome = reader.Read() ? "read" : "stopped: " + reader.StopReason();
+        } catch (const KivError& e) {
+            outcome = "error: " + e.text();
+        }
+        return outcome + " at line " + std::to_string(reader.LineNumber()) + "\n" + state(p);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string lf;
+        for (std::size_t i = 0; i < c.bytes.size(); ++i)
+            if (c.bytes.compare(i, 2, "\r\n") != 0) lf += c.bytes[i];
+        const std::string viaRuns = load(c.bytes);
+        const std::string lineByLine = load(lf);
+        EXPECT_EQ(viaRuns.substr(0, viaRuns.find('\n')), lineByLine.substr(0, lineByLine.find('\n')));
+        EXPECT_TRUE(viaRuns == lineByLine);
     }
 }
 

@@ -23,6 +23,27 @@ TEST(MessageLog, OneLineAfterClearShowsAtTheBottomOnly) {
     EXPECT_EQ(log.ScrollPosition(), 0);
 }
 
+// Slots no line has reached yet read as empty lines wherever the log shows or is asked
+// for them: on a new log, a log made two rows high, and after a clear.
+TEST(MessageLog, SlotsNotYetWrittenAreEmptyLines) {
+    MessageLog log = FixedClockLog();
+    EXPECT_EQ(log.Line(0), "");
+    EXPECT_EQ(log.Line(MessageLog::kSlots - 1), "");
+    log.SetRowCount(MessageLog::kMinRows);
+    log.SetScrollPosition(1);
+    for (const LogRow& row : log.Rows()) EXPECT_EQ(row.text, "");
+    log.AddLog("one");
+    log.AddLog("two");
+    log.ClearLog();
+    log.SetRowCount(MessageLog::kMaxRows);
+    EXPECT_EQ(log.Line(0), "");
+    EXPECT_EQ(log.Line(2), "");
+    for (const LogRow& row : log.Rows()) EXPECT_EQ(row.text, "");
+    log.AddLog("three");
+    EXPECT_EQ(log.Line(0), "9:05:07 | three");
+    EXPECT_EQ(log.Rows().back().text, "9:05:07 | three");
+}
+
 TEST(MessageLog, EmptyTextStillCarriesTheTimeStamp) {
     MessageLog log = FixedClockLog();
     log.AddLog("");
