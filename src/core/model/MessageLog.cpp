@@ -66,7 +66,8 @@ const std::string& MessageLog::Line(int slot) const {
 void MessageLog::ClearLog() {
     for (auto& line : lines_) line.clear();
     count_ = 0;
-    for (auto& row : rows_) row.text.clear();
+    std::fill(rowSlots_.begin(), rowSlots_.end(), kNoLine);
+    rowsStale_ = true;
     scrolledUp_ = false;
     SetMax(0);
     SetPosition(1);
@@ -92,6 +93,7 @@ void MessageLog::SetScrollPosition(int position) {
 void MessageLog::SetRowCount(int rows) {
     rows = std::clamp(rows, kMinRows, kMaxRows);
     if (rows == RowCount()) return;
+    rowSlots_.assign(static_cast<std::size_t>(rows), kNoLine);
     rows_.assign(static_cast<std::size_t>(rows), LogRow{});
     if (!scrolledUp_) position_ = max_;
     // The rows show the lines up to the position; with fewer lines than rows the upper
@@ -118,8 +120,21 @@ void MessageLog::SetPosition(int position) {
 }
 
 void MessageLog::ShowRow(int row, int slot) {
-    rows_[row].text = Line(slot);
+    rowSlots_[row] = slot;
     rows_[row].colour = colours_[slot];
+    rowsStale_ = true;
+}
+
+const std::vector<LogRow>& MessageLog::Rows() const {
+    if (rowsStale_) {
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const int slot = rowSlots_[r];
+            if (slot == kNoLine) rows_[r].text.clear();
+            else rows_[r].text.assign(Line(slot));
+        }
+        rowsStale_ = false;
+    }
+    return rows_;
 }
 
 void MessageLog::Notify() {

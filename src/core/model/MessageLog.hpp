@@ -47,7 +47,7 @@ public:
     // How many rows the log shows (kMinRows..kMaxRows), the newest line staying in view
     // unless the user scrolled up.
     void SetRowCount(int rows);
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return static_cast<int>(rowSlots_.size()); }
 
     int ScrollMax() const { return max_; }
     int ScrollPosition() const { return position_; }
@@ -58,7 +58,7 @@ public:
     const std::string& Line(int slot) const;
     LogColour Colour(int slot) const { return colours_[slot]; }
     // Top to bottom; with the designed five rows, row 0 is logstring1 and row 4 logstring5.
-    const std::vector<LogRow>& Rows() const { return rows_; }
+    const std::vector<LogRow>& Rows() const;
 
     // Called after every change of rows or scroll bar.
     void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -77,7 +77,14 @@ private:
     // few lines, and building every slot up front cost more than all of their adding.
     std::vector<std::string> lines_;
     std::array<LogColour, kSlots> colours_{};
-    std::vector<LogRow> rows_ = std::vector<LogRow>(kRows);
+    // The slot each row shows (kNoLine: an empty row); the rows' texts are copied from the
+    // slots only when someone reads them. A line added moves every row, and the log of a
+    // compile or a load is mostly never looked at, so copying at each move cost more than
+    // all the rest of adding.
+    static constexpr int kNoLine = -1;
+    std::vector<int> rowSlots_ = std::vector<int>(kRows, kNoLine);
+    mutable std::vector<LogRow> rows_ = std::vector<LogRow>(kRows);
+    mutable bool rowsStale_ = false;
     bool scrolledUp_ = false; // by the user, above the newest line
     int count_ = 0;
     int max_ = 1;
