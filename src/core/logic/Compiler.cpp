@@ -178,10 +178,9 @@ bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_
         const auto& bytes = c.image.bytes();
         put(ProjectFileName(p.ProjectName, ".bin"),
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        // Kept from one compilation to the next (see WriteListing), one per thread.
-        thread_local std::string listing;
-        c.image.WriteListing(listing);
-        put(ControllerImage::kListingName, listing);
+        // Kept from one compilation to the next, one per thread.
+        thread_local ListingText listing;
+        put(ControllerImage::kListingName, listing.Of(c.image));
         if (c.stats.feedbacks + c.stats.keys == 0) {
             log.AddLog("Warning, no external inputs found (FB/key)!", LogColour::Olive);
             ++c.warnings;

@@ -1,6 +1,7 @@
 #include "core/logic/ControllerImage.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "core/logic/Evaluation.hpp"
@@ -208,25 +209,31 @@ const std::string& ListingFrame() {
 } // namespace
 
 std::string ControllerImage::Listing() const {
-    std::string text;
-    WriteListing(text);
-    return text;
+    ListingText text;
+    return text.Of(*this);
 }
 
-void ControllerImage::WriteListing(std::string& text) const {
+const std::string& ListingText::Of(const ControllerImage& image) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::string& frame = ListingFrame();
-    if (text.size() != frame.size()) text = frame;
+    const ControllerImage::Bytes& bytes = image.bytes();
+    const bool fresh = text_.empty();
+    if (fresh) text_ = ListingFrame();
     // The first digit of each line's first byte, then five characters ("0xAB,") a byte.
-    char* line = text.data() + kListingOrg.size() + kListingDb.size() + 2;
-    const std::uint8_t* byte = bytes_.data();
-    for (int l = 0; l < kSize / 8; ++l, line += kListingLine) {
+    char* line = text_.data() + kListingOrg.size() + kListingDb.size() + 2;
+    for (std::size_t at = 0; at < bytes.size(); at += 8, line += kListingLine) {
+        std::uint64_t now = 0, before = 0;
+        std::memcpy(&now, bytes.data() + at, sizeof now);
+        std::memcpy(&before, shown_.data() + at, sizeof before);
+        if (!fresh && now == before) continue;
+        const std::uint8_t* byte = bytes.data() + at;
         char* digits = line;
         for (int i = 0; i < 8; ++i, ++byte, digits += 5) {
             digits[0] = kHex[*byte >> 4];
             digits[1] = kHex[*byte & 0x0F];
         }
     }
+    shown_ = bytes;
+    return text_;
 }
 
 } // namespace kiv

@@ -79,10 +79,6 @@ public:
 
     // The assembler listing of the same bytes, CR LF lines.
     std::string Listing() const;
-    // The same into `text`, which is empty or holds what an earlier WriteListing left
-    // there: all of a listing but the digits is the same for every image, so a caller
-    // that compiles again and again keeps the text and only the digits are written again.
-    void WriteListing(std::string& text) const;
 
 private:
     static bool InSlots(int slot) { return slot >= 0 && slot < kFuncSlots; }
@@ -91,6 +87,18 @@ private:
     std::array<int, kFuncSlots> address_{};
     std::array<int, kFuncSlots> length_{};
     int end_ = kIndicationOffset;
+};
+
+// The listing of one image after another, for a caller that compiles again and again:
+// all of a listing but the digits is the same for every image, so the text is kept and
+// only the digits of the lines whose eight bytes changed are written again.
+class ListingText {
+public:
+    const std::string& Of(const ControllerImage& image);
+
+private:
+    std::string text_;
+    ControllerImage::Bytes shown_{}; // the bytes text_ holds the digits of
 };
 
 } // namespace kiv

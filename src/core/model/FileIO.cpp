@@ -5,7 +5,6 @@
 #include "core/model/ProjectReader.hpp"
 
 #include <filesystem>
-#include <memory>
 
 namespace kiv {
 namespace fs = std::filesystem;
@@ -69,15 +68,17 @@ std::optional<OpenFailure> OpenProjectBytes(Project& p, std::string_view bytes, 
                                             MessageLog& log, Views& views) {
     // Read aside, with no window to rebuild: until the last line has been read, the
     // project on view is the one the user may still save.
-    auto fresh = std::make_unique<Project>();
+    // On the stack (some 110 KB): a fresh block of that size from the heap for every Open
+    // cost more than reading most files.
+    Project fresh;
     Views aside;
-    ProjectReader reader(*fresh, bytes, log, aside);
+    ProjectReader reader(fresh, bytes, log, aside);
     try {
         if (!reader.Read()) return OpenFailure{path, reader.LineNumber(), reader.StopReason(), true};
     } catch (const KivError& e) {
         return OpenFailure{path, reader.LineNumber(), e.text(), false};
     }
-    p = std::move(*fresh);
+    p = std::move(fresh);
     views.RefreshFeedbackLists();
     views.RefreshKeyLists();
     views.RefreshDccList();

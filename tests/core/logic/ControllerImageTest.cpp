@@ -81,22 +81,19 @@ TEST(ControllerImage, FirstWorkedExampleByteForByte) {
     }
 }
 
-// A text kept from an earlier compilation has only its digits written again: what it
-// then holds is the new image's listing, with nothing of the old one left.
+// A listing kept from an earlier compilation has only the digits of changed lines
+// written again: what it then holds is the new image's listing, nothing of the old one.
 TEST(ControllerImage, ListingWrittenOverAnotherImagesListing) {
     const Compilation one = Build(logictest::WorkedExampleOne());
     const Compilation two = Build(logictest::WorkedExampleTwo());
     ASSERT_FALSE(one.failed);
     ASSERT_FALSE(two.failed);
     ASSERT_NE(one.image.Listing(), two.image.Listing());
-    std::string kept;
-    one.image.WriteListing(kept);
-    EXPECT_EQ(kept, one.image.Listing());
-    two.image.WriteListing(kept);
-    EXPECT_EQ(kept, two.image.Listing());
-    kept = "not a listing";
-    two.image.WriteListing(kept);
-    EXPECT_EQ(kept, two.image.Listing());
+    ListingText kept;
+    EXPECT_EQ(kept.Of(one.image), one.image.Listing());
+    EXPECT_EQ(kept.Of(two.image), two.image.Listing());
+    EXPECT_EQ(kept.Of(two.image), two.image.Listing());
+    EXPECT_EQ(kept.Of(one.image), one.image.Listing());
 }
 
 TEST(ControllerImage, SecondWorkedExample) {
