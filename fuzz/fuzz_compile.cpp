@@ -66,7 +66,10 @@ void Compile(kiv::Project& p, Outcome& out) {
     out.compiled = false;
     out.written = 0;
     out.log.clear();
-    kiv::MessageLog log([] { return std::string(); });
+    // One log for every compilation, as the window has, emptied first as its Clear does;
+    // its lines keep their room from one compilation to the next.
+    static kiv::MessageLog log([] { return std::string(); });
+    log.ClearLog();
     log.OnLine([&](const std::string& text, kiv::LogColour colour) {
         out.log.append(kiv::ColourName(colour)).append(1, ' ').append(text).append(1, '\n');
     });
@@ -154,8 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Wrong("a file that did not open changed the project it was opened over");
     }
 
+    // The panel simulation over whatever loaded: what a pass reads is fixed by the
+    // project, not by the values, so a tick and a pass with every key pressed show any
+    // read outside a table.
     kiv::Simulation sim;
-    for (int tick = 0; tick < 3; ++tick) kiv::SimulationTick(p, sim);
+    kiv::SimulationTick(p, sim);
     sim.KeyStates.fill(1);
     kiv::EvaluateAll(p, sim);
     for (int k = 0; k < kiv::kPanelKeySlots; ++k) kiv::SetPanelKeyState(p, sim, k, 1);

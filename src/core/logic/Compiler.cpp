@@ -1,7 +1,9 @@
 #include "core/logic/Compiler.hpp"
 
 #include <bitset>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
@@ -142,21 +144,31 @@ private:
     Compilation& c_;
 };
 
+// One log line from its parts, built in one piece.
+std::string Line(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string line;
+    line.reserve(size);
+    for (const std::string_view part : parts) line.append(part);
+    return line;
+}
+
 void LogStatistics(const CompileStats& s, MessageLog& log) {
     const auto green = LogColour::Green;
-    log.AddLog("FeedBacks used: " + std::to_string(s.feedbacks) + " / 64 FeedBacks, in " +
-                   std::to_string(s.modules) + " / 8 addresses (" + Percent(s.feedbacks, 64) + "%)",
+    const auto n = [](int value) { return std::to_string(value); };
+    log.AddLog(Line({"FeedBacks used: ", n(s.feedbacks), " / 64 FeedBacks, in ", n(s.modules), " / 8 addresses (",
+                     Percent(s.feedbacks, 64), "%)"}),
                green);
-    log.AddLog("DCC Devices used: " + std::to_string(s.devices) + " / 32 DCC Device, in " +
-                   std::to_string(s.dccAddresses) + " / 32 addresses, (" + Percent(s.devices, 32) + "%)",
+    log.AddLog(Line({"DCC Devices used: ", n(s.devices), " / 32 DCC Device, in ", n(s.dccAddresses),
+                     " / 32 addresses, (", Percent(s.devices, 32), "%)"}),
                green);
-    log.AddLog("Indication used: " + std::to_string(s.leds) + " / 64 Indicator, in " + std::to_string(s.blocks) +
-                   " / 64 blocks, (" + Percent(s.leds, 64) + "%)",
+    log.AddLog(Line({"Indication used: ", n(s.leds), " / 64 Indicator, in ", n(s.blocks), " / 64 blocks, (",
+                     Percent(s.leds, 64), "%)"}),
                green);
-    log.AddLog("Keys used: " + std::to_string(s.keys) + " / 64 Key, (" + Percent(s.keys, 64) + "%)", green);
-    log.AddLog("Functions used: " + std::to_string(s.dccFunctions) + " / 256 DCC functions, and " +
-                   std::to_string(s.indicationFunctions) + " / 64 Indication functions, (" +
-                   Percent(s.dccFunctions + s.indicationFunctions, 320) + "%)",
+    log.AddLog(Line({"Keys used: ", n(s.keys), " / 64 Key, (", Percent(s.keys, 64), "%)"}), green);
+    log.AddLog(Line({"Functions used: ", n(s.dccFunctions), " / 256 DCC functions, and ", n(s.indicationFunctions),
+                     " / 64 Indication functions, (", Percent(s.dccFunctions + s.indicationFunctions, 320), "%)"}),
                green);
 }
 

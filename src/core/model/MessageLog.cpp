@@ -38,7 +38,10 @@ void MessageLog::AddLog(const std::string& text, LogColour colour) {
     }
     const int slot = count_;
     if (lines_.size() <= static_cast<std::size_t>(slot)) lines_.emplace_back();
-    lines_[slot] = now_() + " | " + text;
+    // Built in the slot's own text, so a slot written before keeps its room.
+    std::string& line = lines_[slot];
+    line.assign(now_());
+    line.append(" | ").append(text);
     colours_[slot] = colour;
     const int n = slot + 1;
     if (scrolledUp_) {
