@@ -62,14 +62,20 @@ struct Outcome {
     }
 };
 
+// The one log of the target, as the window has one, emptied first as its Clear does and
+// with no one listening: its lines keep their room from one use to the next.
+kiv::MessageLog& EmptiedLog() {
+    static kiv::MessageLog log([] { return std::string(); });
+    log.ClearLog();
+    log.OnLine({});
+    return log;
+}
+
 void Compile(kiv::Project& p, Outcome& out) {
     out.compiled = false;
     out.written = 0;
     out.log.clear();
-    // One log for every compilation, as the window has, emptied first as its Clear does;
-    // its lines keep their room from one compilation to the next.
-    static kiv::MessageLog log([] { return std::string(); });
-    log.ClearLog();
+    kiv::MessageLog& log = EmptiedLog();
     log.OnLine([&](const std::string& text, kiv::LogColour colour) {
         out.log.append(kiv::ColourName(colour)).append(1, ' ').append(text).append(1, '\n');
     });
@@ -80,9 +86,8 @@ void Compile(kiv::Project& p, Outcome& out) {
 // Loads into `p`, a project as the program starts: true when every section was read.
 bool Load(kiv::Project& p, std::string_view text) {
     kiv::Views views;
-    kiv::MessageLog log([] { return std::string(); });
     try {
-        return kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
+        return kiv::LoadProjectText(p, text, "fuzz.kiv", EmptiedLog(), views);
     } catch (const kiv::KivError&) {
         return false; // a conversion error ends loading
     }
@@ -145,8 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // followed by putting it back, so every run opens over the same project.
     static kiv::Project open = OpenBefore();
     kiv::Views views;
-    kiv::MessageLog log([] { return std::string(); });
-    const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", log, views);
+    const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", EmptiedLog(), views);
     if (opened != loaded) Wrong("opening and loading into a fresh project disagree on whether the file is whole");
     if (opened) {
         if (open != p) Wrong("opening gave another project than loading into a fresh one");
@@ -157,13 +161,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Wrong("a file that did not open changed the project it was opened over");
     }
 
-    // The panel simulation over whatever loaded: what a pass reads is fixed by the
-    // project, not by the values, so a tick and a pass with every key pressed show any
+    // The panel simulation over whatever loaded: what a tick reads is fixed by the
+    // project, not by the values, so one tick after every panel key is pressed shows any
     // read outside a table.
     kiv::Simulation sim;
-    kiv::SimulationTick(p, sim);
-    sim.KeyStates.fill(1);
-    kiv::EvaluateAll(p, sim);
     for (int k = 0; k < kiv::kPanelKeySlots; ++k) kiv::SetPanelKeyState(p, sim, k, 1);
+    kiv::SimulationTick(p, sim);
     return 0;
 }

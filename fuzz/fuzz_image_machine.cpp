@@ -128,7 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     kiv::Project p; // as the program starts
     kiv::Views views;
-    kiv::MessageLog log([] { return std::string(); });
+    // One log for every run, as the window has one, emptied as its Clear does: its lines
+    // keep their room from one run to the next.
+    static kiv::MessageLog log([] { return std::string(); });
+    log.ClearLog();
     try {
         kiv::LoadProjectText(p, text, "fuzz.kiv", log, views);
     } catch (const kiv::KivError&) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/logic/ControllerImage.hpp"
 #include "core/logic/ImageMachine.hpp"
@@ -12,17 +11,16 @@ namespace {
 
 using Image = ControllerImage;
 
-std::string Hex2(int b) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", b & 0xFF);
+// "0x" and `digits` upper-case hex digits of the low bits of v.
+std::string Hex(int v, int digits) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kHex[(v >> shift) & 0x0F];
     return text;
 }
 
-std::string Hex4(int v) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", v & 0xFFFF);
-    return text;
-}
+std::string Hex2(int b) { return Hex(b, 2); }
+std::string Hex4(int v) { return Hex(v, 4); }
 
 class Reader {
 public:
