@@ -7,8 +7,8 @@
 // - opening the file over an open project (as File > Open does: the file is read into
 //   a project of its own, which is taken only when it loaded whole) and compiling gives
 //   what compiling it in a fresh program gives (and opens exactly when loading into a
-//   fresh project reads the whole file); a file that does not open leaves the project
-//   as it was.
+//   fresh project reads the whole file); a file that does not open leaves the tables
+//   a reading fills first as they were.
 // The files are kept in memory through the compiler's writer, never written to disk.
 #include <algorithm>
 #include <cstddef>
@@ -121,6 +121,31 @@ const kiv::Project& OpenBefore() {
     return open;
 }
 
+// The image of a compilation without errors reads back with every code pointer inside
+// it and no term it cannot evaluate. The dump is the same for the same bytes, and most
+// runs compile an image met just before, so the latest image found whole is kept.
+void CheckDump(const std::string& image) {
+    static std::string whole;
+    if (image == whole) return;
+    const std::vector<std::string> dump = kiv::DumpImage(image);
+    if (dump.empty()) Wrong("the image does not read back");
+    for (const std::string& line : dump)
+        if (line.find("outside the image") != std::string::npos ||
+            line.find("past the end of the image") != std::string::npos ||
+            line.find("not evaluated") != std::string::npos)
+            Wrong("the image reads back with an error");
+    whole = image;
+}
+
+// The tables a reading fills first: the name, the feedbacks, their modules and the keys.
+// A file that does not open must leave them as they were over the project it was opened
+// over. (That the opener leaves all of that project as it was, the core tests hold for a
+// file cut at every line; comparing every table here cost more than the rest of opening.)
+bool FirstTablesAlike(const kiv::Project& a, const kiv::Project& b) {
+    return a.ProjectName == b.ProjectName && a.FeedBacks == b.FeedBacks && a.FeedbackModules == b.FeedbackModules &&
+           a.Keys == b.Keys;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -135,19 +160,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.compiled) {
         const std::string* image = first.File(kiv::ProjectFileName(p.ProjectName, ".bin"));
         if (!image) Wrong("a compilation without errors wrote no image");
-        const std::vector<std::string> dump = kiv::DumpImage(*image);
-        if (dump.empty()) Wrong("the image does not read back");
-        for (const std::string& line : dump)
-            if (line.find("outside the image") != std::string::npos ||
-                line.find("past the end of the image") != std::string::npos ||
-                line.find("not evaluated") != std::string::npos)
-                Wrong("the image reads back with an error");
+        CheckDump(*image);
     }
 
     // File > Open over a project that was compiled before, through the opener every
     // Open goes through. That project is kept from run to run rather than copied anew: a
-    // file that does not open must leave it exactly as it was, and one that opens is
-    // followed by putting it back, so every run opens over the same project.
+    // file that does not open must leave it as it was, and one that opens is followed by
+    // putting it back, so every run opens over the same project.
     static kiv::Project open = OpenBefore();
     kiv::Views views;
     const bool opened = !kiv::OpenProjectBytes(open, text, "fuzz.kiv", EmptiedLog(), views);
@@ -157,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Compile(open, again);
         if (again != first) Wrong("opening over a project compiled otherwise than a fresh program");
         open = OpenBefore();
-    } else if (open != OpenBefore()) {
+    } else if (!FirstTablesAlike(open, OpenBefore())) {
         Wrong("a file that did not open changed the project it was opened over");
     }
 
