@@ -9,7 +9,14 @@ cp -r "$src/share" shipped
 printf '[SETTINGS]\r\nCOM=x\r\nLANG=\r\n[END]\r\n' > shipped/settings.cfg
 "$kivc" install-share shipped home || fail "first install exited $?"
 rm shipped/settings.cfg
-diff -r shipped home --exclude=.kiv-installed > /dev/null || fail "the first install is not the shipped files"
+# The signal types' help is shipped as SignalTypes.txt and installed as the Aspects box's
+# topic; everything else keeps its name.
+for d in help help/ru; do
+  cmp -s "shipped/$d/SignalTypes.txt" "home/$d/Aspects.txt" || fail "$d/Aspects.txt is not the shipped signal types' help"
+  [ ! -e "home/$d/SignalTypes.txt" ] || fail "$d/SignalTypes.txt was installed under its shipped name"
+done
+diff -r shipped home --exclude=.kiv-installed --exclude=SignalTypes.txt --exclude=Aspects.txt > /dev/null ||
+  fail "the first install is not the shipped files"
 [ ! -e home/settings.cfg ] || fail "a settings file was installed"
 
 # The user edits a language file, a help text and the example, and deletes a picture;

@@ -85,6 +85,15 @@ std::string WriteManifest(const std::map<std::string, std::uint64_t>& hashes) {
     return out;
 }
 
+std::string InstalledName(const std::string& shipped) {
+    static const std::map<std::string, std::string> kRenamed = {
+        {"help/SignalTypes.txt", "help/Aspects.txt"},
+        {"help/ru/SignalTypes.txt", "help/ru/Aspects.txt"},
+    };
+    const auto renamed = kRenamed.find(shipped);
+    return renamed == kRenamed.end() ? shipped : renamed->second;
+}
+
 SharedInstall InstallSharedFiles(const std::string& shared, const std::string& folder) {
     // Paths by the one rule of FileSystemPath, so a user name in any script names the folder.
     const fs::path from = PathOf(shared), to = PathOf(folder);
@@ -99,15 +108,16 @@ SharedInstall InstallSharedFiles(const std::string& shared, const std::string& f
     SharedInstall report;
     const auto finish = [&] { WriteFileAtomically(manifestPath, WriteManifest(installed)); };
     try {
-        for (const fs::path& relative : ShippedFiles(from)) {
-            const std::string key = GenericBytesOf(relative);
+        for (const fs::path& shipped : ShippedFiles(from)) {
+            const std::string key = InstalledName(GenericBytesOf(shipped));
+            const fs::path relative = PathOf(key).make_preferred();
             const fs::path target = to / relative;
             if (const std::string linked = LinkedFolder(to, relative); !linked.empty()) {
                 auto& refused = report.refusedFolders;
                 if (std::find(refused.begin(), refused.end(), linked) == refused.end()) refused.push_back(linked);
                 continue;
             }
-            const std::string bytes = ReadWholeFile(BytesOf(from / relative));
+            const std::string bytes = ReadWholeFile(BytesOf(from / shipped));
             const std::uint64_t shippedHash = ContentHash(bytes);
 
             const fs::file_status status = fs::symlink_status(target, ec);

@@ -37,7 +37,13 @@ std::string RefusedFolderText(const std::string& folder);
 std::map<std::string, std::uint64_t> ParseManifest(std::string_view bytes);
 std::string WriteManifest(const std::map<std::string, std::uint64_t>& hashes);
 
-// Copies every regular file under `shared` into `folder` (created when missing) by the
+// Where a shipped file (a path relative to the shared folder, with "/") goes in the
+// working folder. Mostly the same path; the help of the signal types' box is shipped as
+// "SignalTypes.txt", named for what it explains, and goes where the box's "?" looks for
+// its topic, "help/Aspects.txt" (and the Russian one beside it).
+std::string InstalledName(const std::string& shipped);
+
+// Copies every regular file under `shared` into `folder`, each under its InstalledName, (created when missing) by the
 // rules above; a "settings.cfg" of any case is never copied. A file already there with
 // no manifest entry is kept unless it equals the shipped one. Throws KivError when a
 // file cannot be read or written; what was done until then is in the manifest.

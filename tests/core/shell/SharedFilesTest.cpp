@@ -41,6 +41,24 @@ TEST(SharedFiles, AFirstInstallCopiesEveryShippedFileButSettings) {
                                                     {"russian.lng", ContentHash("lines")}}));
 }
 
+// The signal types' help is shipped under its own name and lands where the Aspects
+// box's "?" reads its topic, in both languages; the manifest keeps the installed name,
+// so an install over one made before it had a name of its own updates the same file.
+TEST(SharedFiles, AShippedFileWithAnInstalledNameOfItsOwnLandsThere) {
+    test::TempDir dir;
+    Write(dir.path() / "share/help/SignalTypes.txt", "types");
+    Write(dir.path() / "share/help/ru/SignalTypes.txt", "типы");
+    Write(dir.path() / "home/KIV/help/Aspects.txt", "old");
+    Write(dir.path() / "home/KIV" / kSharedManifest, WriteManifest({{"help/Aspects.txt", ContentHash("old")}}));
+    const SharedInstall done = InstallSharedFiles(dir / "share", dir / "home/KIV");
+    EXPECT_EQ(done.added, (Names{"help/ru/Aspects.txt"}));
+    EXPECT_EQ(done.updated, (Names{"help/Aspects.txt"}));
+    EXPECT_EQ(Read(dir.path() / "home/KIV/help/Aspects.txt"), "types");
+    EXPECT_EQ(Read(dir.path() / "home/KIV/help/ru/Aspects.txt"), "типы");
+    EXPECT_FALSE(fs::exists(dir.path() / "home/KIV/help/SignalTypes.txt"));
+    EXPECT_EQ(InstalledName("help/COM.txt"), "help/COM.txt");
+}
+
 // A working folder under a user name in Cyrillic, as on many Windows machines: the folder
 // made is the one named (UTF-8 bytes are no ANSI text there), and the files land in it.
 TEST(SharedFiles, InstallsIntoAFolderNamedInAnyScript) {

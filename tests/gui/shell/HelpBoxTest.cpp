@@ -1,5 +1,6 @@
 // The Help box: topics from the "help" folder of the working folder, shown by the "?"
 // buttons and the Help menu; missing files reported.
+#include "core/shell/SharedFiles.hpp"
 #include "gui/frame/BoxTable.hpp"
 #include "gui/support/Window.hpp"
 
@@ -68,8 +69,10 @@ class HelpBoxTest : public QObject {
         WindowFixture f;
         QDir(f.dir()).mkpath("help");
         const QDir shipped(Shipped("help"));
-        for (const QString& name : shipped.entryList({"*.txt"}, QDir::Files))
-            QVERIFY(QFile::copy(shipped.filePath(name), f.path("help/" + name)));
+        for (const QString& name : shipped.entryList({"*.txt"}, QDir::Files)) {
+            const std::string installed = kiv::InstalledName("help/" + name.toStdString());
+            QVERIFY(QFile::copy(shipped.filePath(name), f.path(QString::fromStdString(installed))));
+        }
 
         for (const auto& spec : kiv::gui::BoxTable()) {
             if (!spec.helpButton) continue;
