@@ -45,15 +45,18 @@ void BM_SaveNewProjectToString(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNewProjectToString)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadNewProjectFromText(benchmark::State& state) {
-    const std::string text = ProjectText(Project());
+// Loading the saved text of `saved` again and again into one project.
+void LoadFromText(benchmark::State& state, const Project& saved, const std::string& name) {
+    const std::string text = ProjectText(saved);
     MessageLog log = QuietLog();
     Views views;
     Project p;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadProjectText(p, text, "new.kiv", log, views));
+        benchmark::DoNotOptimize(LoadProjectText(p, text, name, log, views));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
+
+void BM_LoadNewProjectFromText(benchmark::State& state) { LoadFromText(state, Project(), "new.kiv"); }
 BENCHMARK(BM_LoadNewProjectFromText)->Unit(benchmark::kMicrosecond);
 
 // What every open, compile and command-line run makes before it reads anything.
@@ -89,15 +92,7 @@ void BM_ChangedCheckOfFullProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangedCheckOfFullProject)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFullProjectFromText(benchmark::State& state) {
-    const std::string text = ProjectText(bench::FullProject());
-    MessageLog log = QuietLog();
-    Views views;
-    Project p;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadProjectText(p, text, "full.kiv", log, views));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
-}
+void BM_LoadFullProjectFromText(benchmark::State& state) { LoadFromText(state, bench::FullProject(), "full.kiv"); }
 BENCHMARK(BM_LoadFullProjectFromText)->Unit(benchmark::kMicrosecond);
 
 // A fresh project each time, so every name is allocated as on the first Open.
