@@ -1,17 +1,10 @@
 #include "core/model/TextLines.hpp"
 
-#include <algorithm>
 #include <cstring>
 
 namespace kiv {
 
 TextLines::TextLines(std::string_view bytes) : text_(bytes.substr(0, bytes.find('\x1A'))) {}
-
-std::size_t TextLines::NextOf(char c, std::size_t& cached) const {
-    const void* found = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
-    cached = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
-    return cached;
-}
 
 std::string_view TextLines::Next() {
     ++number_;
@@ -20,15 +13,16 @@ std::string_view TextLines::Next() {
         if (pastEnd_ == 0) pastEnd_ = number_;
         return {};
     }
-    // The line ends at the first LF or CR. memchr finds each at the speed of the library,
-    // where a loop over the bytes (or find_first_of, which searches its set once per
-    // byte) took most of the time of loading a project.
-    if (!lfKnown_ || lf_ < pos_) NextOf('\n', lf_), lfKnown_ = true;
-    if (!crKnown_ || cr_ < pos_) NextOf('\r', cr_), crKnown_ = true;
-    const std::size_t end = std::min(lf_, cr_);
-    const std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    lastCrLf_ = end == cr_ && end + 1 == lf_;
+    // The line ends at the first LF or CR: one pass over its bytes, so reading is linear
+    // in the size of the text whichever line end it uses. (Two memchr calls a line, one
+    // for each end, cost more than the pass over a line of a project file.)
+    const char* const begin = text_.data() + pos_;
+    const char* const last = text_.data() + text_.size();
+    const char* at = begin;
+    while (at != last && *at != '\n' && *at != '\r') ++at;
+    const std::string_view line(begin, static_cast<std::size_t>(at - begin));
+    pos_ += line.size() + 1;
+    lastCrLf_ = at != last && *at == '\r' && at + 1 != last && at[1] == '\n';
     if (lastCrLf_) ++pos_; // CR LF is one line end
     return line;
 }

@@ -29,15 +29,8 @@ class TextLines {
     int Number() const { return pastEnd_ > 0 ? pastEnd_ : number_; }
 
   private:
-    // Where the next LF and the next CR at or after pos_ stand (text_.size() for none);
-    // each is looked for again only once the reading has passed it, so reading is linear
-    // in the size of the text whichever line end it uses.
-    std::size_t NextOf(char c, std::size_t& cached) const;
-
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::size_t lf_ = 0, cr_ = 0;
-    bool lfKnown_ = false, crKnown_ = false;
     bool lastCrLf_ = false;
     int number_ = 0;
     int pastEnd_ = 0;

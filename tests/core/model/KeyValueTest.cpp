@@ -84,6 +84,7 @@ TEST(TextLines, SplitsAtEveryKindOfLineEndAndStopsAt1A) {
         {"lone LF and CR", "a\nb\rc", {"a", "b", "c"}},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
         {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"CR as the last byte", "a\r", {"a"}},
         {"empty lines kept", "\r\n\r\nx", {"", "", "x"}},
         {"0x1A ends the file",
          std::string("a\r\nb\x1A"
