@@ -76,7 +76,7 @@ void Compile(kiv::Project& p, Outcome& out) {
     out.written = 0;
     out.log.clear();
     kiv::MessageLog& log = EmptiedLog();
-    log.OnLine([&](const std::string& text, kiv::LogColour colour) {
+    log.OnLine([&](std::string_view text, kiv::LogColour colour) {
         out.log.append(kiv::ColourName(colour)).append(1, ' ').append(text).append(1, '\n');
     });
     out.compiled = kiv::CompileProject(p, log, [] { return std::int64_t{0}; },

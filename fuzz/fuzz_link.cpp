@@ -145,7 +145,7 @@ void UploadOverAFaultyLine(std::string_view script) {
     kiv::Views views;
     bool red = false;
     kiv::MessageLog log([] { return std::string(); });
-    log.OnLine([&](const std::string& text, kiv::LogColour colour) {
+    log.OnLine([&](std::string_view text, kiv::LogColour colour) {
         // The reset line is red on every ending; it is not the news of a failure.
         red = red || (colour == kiv::LogColour::Red && text != "Resetting target...");
     });

@@ -31,7 +31,7 @@ namespace {
 void CheckSettings(std::string_view bytes) {
     int olive = 0;
     kiv::MessageLog log([] { return std::string(); });
-    log.OnLine([&](const std::string&, kiv::LogColour colour) { olive += colour == kiv::LogColour::Olive; });
+    log.OnLine([&](std::string_view, kiv::LogColour colour) { olive += colour == kiv::LogColour::Olive; });
 
     // The bytes as a settings file: read, written, read again.
     const kiv::SettingsValues read = kiv::ParseSettings(bytes);

@@ -20,8 +20,8 @@ namespace {
 class ErrorLines {
 public:
     ErrorLines() {
-        log.OnLine([this](const std::string& text, LogColour colour) {
-            if (colour == LogColour::Red) lines.push_back(text);
+        log.OnLine([this](std::string_view text, LogColour colour) {
+            if (colour == LogColour::Red) lines.emplace_back(text);
         });
     }
     int FailWithThem(const std::string& why) const {

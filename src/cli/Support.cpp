@@ -10,7 +10,7 @@ namespace kiv::cli {
 MessageLog& StdoutLog() {
     static MessageLog log([] { return std::string(); });
     static const bool wired = [] {
-        log.OnLine([](const std::string& text, LogColour colour) {
+        log.OnLine([](std::string_view text, LogColour colour) {
             std::cout << ColourName(colour) << '\t' << Utf8FromCp1251(text) << '\n';
         });
         return true;

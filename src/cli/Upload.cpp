@@ -76,7 +76,7 @@ int Upload(const Args& args) {
 
     ProgressLine progress(isatty(STDOUT_FILENO) != 0);
     MessageLog log([] { return std::string(); });
-    log.OnLine([&](const std::string& text, LogColour colour) {
+    log.OnLine([&](std::string_view text, LogColour colour) {
         progress.End();
         StdoutLog().AddLog(text, colour);
     });

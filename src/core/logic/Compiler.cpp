@@ -1,5 +1,6 @@
 #include "core/logic/Compiler.hpp"
 
+#include <array>
 #include <bitset>
 #include <initializer_list>
 #include <string>
@@ -17,19 +18,22 @@ constexpr int kMinDccAddress = 128;
 constexpr int kMaxDccAddress = 191;
 constexpr int kDccLoggedBytes = 24;
 
-// "0xAB 0xCD ... " for `count` image bytes from `offset`, each followed by a blank.
-std::string HexBytes(const ControllerImage& image, int offset, int count) {
+// "0xAB 0xCD ... " for the image bytes from `offset`, each followed by a blank, written
+// into `text`, which holds five characters a byte.
+template <std::size_t N>
+std::string_view HexBytes(const ControllerImage& image, int offset, std::array<char, N>& text) {
+    static_assert(N % 5 == 0);
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(static_cast<std::size_t>(count) * 5);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t b = image.bytes()[offset + i];
-        text += "0x";
-        text += kHex[b >> 4];
-        text += kHex[b & 0x0F];
-        text += ' ';
+    char* at = text.data();
+    for (std::size_t i = 0; i < N / 5; ++i, at += 5) {
+        const std::uint8_t b = image.bytes()[static_cast<std::size_t>(offset) + i];
+        at[0] = '0';
+        at[1] = 'x';
+        at[2] = kHex[b >> 4];
+        at[3] = kHex[b & 0x0F];
+        at[4] = ' ';
     }
-    return text;
+    return {text.data(), N};
 }
 
 std::string Percent(int part, int whole) { return std::to_string(part * 100 / whole); }
@@ -50,13 +54,14 @@ public:
     }
 
 private:
-    void Error(const std::string& text) {
-        log_.AddLog(text, LogColour::Red);
+    // A line from its parts, as the log joins them.
+    void Error(std::initializer_list<std::string_view> parts) {
+        log_.AddLog(parts, LogColour::Red);
         ++c_.errors;
         c_.failed = true;
     }
-    void Warning(const std::string& text) {
-        log_.AddLog(text, LogColour::Olive);
+    void Warning(std::initializer_list<std::string_view> parts) {
+        log_.AddLog(parts, LogColour::Olive);
         ++c_.warnings;
     }
 
@@ -70,30 +75,33 @@ private:
             if (!f.used) continue;
             ++c_.stats.feedbacks;
             if (f.adr > kMaxFeedbackAddress) {
-                Error("Error, Feedback address out of range! (" + f.name + ")");
+                Error({"Error, Feedback address out of range! (", f.name, ")"});
                 continue;
             }
             modules.set(f.adr);
             const std::size_t input = std::size_t{f.adr} * 8 + f.bit;
-            if (inputs.test(input)) Error("Error, Feedback address/bit combination already in use! (" + f.name + ")");
+            if (inputs.test(input))
+                Error({"Error, Feedback address/bit combination already in use! (", f.name, ")"});
             inputs.set(input);
         }
         c_.stats.modules = static_cast<int>(modules.count());
         if (c_.stats.modules > kMaxModules)
-            Error("Error, Feedback module count out of range! (" + std::to_string(c_.stats.modules) + "/8)");
+            Error({"Error, Feedback module count out of range! (", std::to_string(c_.stats.modules), "/8)"});
         if (c_.failed) return;
         c_.image.WriteFbAdr(ModuleList::Of(p_));
-        log_.AddLog("(XDATA FB_ADR SECTION is:" + HexBytes(c_.image, ControllerImage::kFbAdrOffset, 8) + ")");
+        std::array<char, 8 * 5> hex;
+        log_.AddLog(
+            {"(XDATA FB_ADR SECTION is:", HexBytes(c_.image, ControllerImage::kFbAdrOffset, hex), ")"});
     }
 
-    void Device(const std::string& name, std::int64_t address, std::bitset<256>& dcc) {
+    void Device(std::string_view name, std::int64_t address, std::bitset<256>& dcc) {
         ++c_.stats.devices;
         const bool flagged = address >= 0 && address < 256;
         if (flagged && dcc.test(static_cast<std::size_t>(address)))
-            Warning("Warning, two DCC Devices with same address! (" + name + ")");
+            Warning({"Warning, two DCC Devices with same address! (", name, ")"});
         if (flagged) dcc.set(static_cast<std::size_t>(address));
         if (address < kMinDccAddress || address > kMaxDccAddress)
-            Error("Error, DCC Device address out of range! (" + name + ")");
+            Error({"Error, DCC Device address out of range! (", name, ")"});
     }
 
     void CheckDevices() {
@@ -105,8 +113,8 @@ private:
             if (t.used) Device(t.name, t.adr, dcc);
         c_.stats.dccAddresses = static_cast<int>(dcc.count());
         c_.image.WriteDcc(p_);
-        log_.AddLog("[XDATA DCC SECTION is:" + HexBytes(c_.image, ControllerImage::kDccOffset, kDccLoggedBytes) +
-                    "]");
+        std::array<char, kDccLoggedBytes * 5> hex;
+        log_.AddLog({"[XDATA DCC SECTION is:", HexBytes(c_.image, ControllerImage::kDccOffset, hex), "]"});
     }
 
     void CountKeys() {
@@ -133,10 +141,10 @@ private:
             if (!f.used || Project::IsTimer(s)) continue;
             ++(s < kLedFuncBase ? c_.stats.dccFunctions : c_.stats.indicationFunctions);
             const FunctionCode code = EncodeFunction(p_, s, modules);
-            if (code.invalidIndex) Error("Error, Invalid Function Index! (" + f.name + ")");
+            if (code.invalidIndex) Error({"Error, Invalid Function Index! (", f.name, ")"});
             c_.image.AppendFunction(s, code);
         }
-        if (!c_.image.Fits()) Error("Error! Not Enough Target MCU Flash Memory!");
+        if (!c_.image.Fits()) Error({"Error! Not Enough Target MCU Flash Memory!"});
     }
 
     const Project& p_;
@@ -144,31 +152,21 @@ private:
     Compilation& c_;
 };
 
-// One log line from its parts, built in one piece.
-std::string Line(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
-    std::string line;
-    line.reserve(size);
-    for (const std::string_view part : parts) line.append(part);
-    return line;
-}
-
 void LogStatistics(const CompileStats& s, MessageLog& log) {
     const auto green = LogColour::Green;
     const auto n = [](int value) { return std::to_string(value); };
-    log.AddLog(Line({"FeedBacks used: ", n(s.feedbacks), " / 64 FeedBacks, in ", n(s.modules), " / 8 addresses (",
-                     Percent(s.feedbacks, 64), "%)"}),
+    log.AddLog({"FeedBacks used: ", n(s.feedbacks), " / 64 FeedBacks, in ", n(s.modules), " / 8 addresses (",
+                Percent(s.feedbacks, 64), "%)"},
                green);
-    log.AddLog(Line({"DCC Devices used: ", n(s.devices), " / 32 DCC Device, in ", n(s.dccAddresses),
-                     " / 32 addresses, (", Percent(s.devices, 32), "%)"}),
+    log.AddLog({"DCC Devices used: ", n(s.devices), " / 32 DCC Device, in ", n(s.dccAddresses),
+                " / 32 addresses, (", Percent(s.devices, 32), "%)"},
                green);
-    log.AddLog(Line({"Indication used: ", n(s.leds), " / 64 Indicator, in ", n(s.blocks), " / 64 blocks, (",
-                     Percent(s.leds, 64), "%)"}),
+    log.AddLog({"Indication used: ", n(s.leds), " / 64 Indicator, in ", n(s.blocks), " / 64 blocks, (",
+                Percent(s.leds, 64), "%)"},
                green);
-    log.AddLog(Line({"Keys used: ", n(s.keys), " / 64 Key, (", Percent(s.keys, 64), "%)"}), green);
-    log.AddLog(Line({"Functions used: ", n(s.dccFunctions), " / 256 DCC functions, and ", n(s.indicationFunctions),
-                     " / 64 Indication functions, (", Percent(s.dccFunctions + s.indicationFunctions, 320), "%)"}),
+    log.AddLog({"Keys used: ", n(s.keys), " / 64 Key, (", Percent(s.keys, 64), "%)"}, green);
+    log.AddLog({"Functions used: ", n(s.dccFunctions), " / 256 DCC functions, and ", n(s.indicationFunctions),
+                " / 64 Indication functions, (", Percent(s.dccFunctions + s.indicationFunctions, 320), "%)"},
                green);
 }
 
@@ -198,13 +196,13 @@ bool CompileProject(Project& p, MessageLog& log, const std::function<std::int64_
             ++c.warnings;
         }
         LogStatistics(c.stats, log);
-        log.AddLog("Target MCU .cseg use: " + std::to_string(c.image.Size()) + " of 5120 bytes, (" +
-                   Percent(c.image.Size(), ControllerImage::kSize) + "%)");
-        log.AddLog("Data saved in " + ProjectFileStem(p.ProjectName) + ".bin");
-        log.AddLog("Compilation Time: " + std::to_string(monotonicMs() - start) + " ms");
+        log.AddLog({"Target MCU .cseg use: ", std::to_string(c.image.Size()), " of 5120 bytes, (",
+                    Percent(c.image.Size(), ControllerImage::kSize), "%)"});
+        log.AddLog({"Data saved in ", ProjectFileStem(p.ProjectName), ".bin"});
+        log.AddLog({"Compilation Time: ", std::to_string(monotonicMs() - start), " ms"});
         log.AddLog("Compilation Complete", LogColour::Green);
     }
-    log.AddLog("Errors:" + std::to_string(c.errors) + ", Warnings:" + std::to_string(c.warnings));
+    log.AddLog({"Errors:", std::to_string(c.errors), ", Warnings:", std::to_string(c.warnings)});
     return !c.failed;
 }
 

@@ -26,7 +26,7 @@ const char* ColourName(LogColour colour) {
 
 MessageLog::MessageLog(TimeSource now) : now_(std::move(now)) {}
 
-void MessageLog::AddLog(const std::string& text, LogColour colour) {
+void MessageLog::AddLog(std::initializer_list<std::string_view> parts, LogColour colour) {
     // A full log drops its oldest line, so the lines of the latest operation (a compile's
     // warnings after minutes of RAM refresh traces) are always the ones that remain.
     bool dropped = false;
@@ -41,7 +41,9 @@ void MessageLog::AddLog(const std::string& text, LogColour colour) {
     // Built in the slot's own text, so a slot written before keeps its room.
     std::string& line = lines_[slot];
     line.assign(now_());
-    line.append(" | ").append(text);
+    line.append(" | ");
+    const std::size_t textAt = line.size();
+    for (const std::string_view part : parts) line.append(part);
     colours_[slot] = colour;
     const int n = slot + 1;
     if (scrolledUp_) {
@@ -56,7 +58,7 @@ void MessageLog::AddLog(const std::string& text, LogColour colour) {
         const int rows = RowCount();
         for (int back = 1; back <= rows && back <= n; ++back) ShowRow(rows - back, n - back);
     }
-    if (sink_) sink_(text, colour);
+    if (sink_) sink_(std::string_view(line).substr(textAt), colour);
     count_ = n;
     Notify();
 }

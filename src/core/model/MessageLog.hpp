@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kiv {
@@ -31,12 +33,15 @@ public:
 
     // The time of day in the user's long time format, e.g. "9:05:07".
     using TimeSource = std::function<std::string()>;
-    // Every line as it is added, for the command line and for tests.
-    using LineSink = std::function<void(const std::string& text, LogColour colour)>;
+    // Every line as it is added (without its time), for the command line and for tests.
+    using LineSink = std::function<void(std::string_view text, LogColour colour)>;
 
     explicit MessageLog(TimeSource now);
 
-    void AddLog(const std::string& text, LogColour colour = LogColour::Black);
+    void AddLog(std::string_view text, LogColour colour = LogColour::Black) { AddLog({text}, colour); }
+    // A line from its parts, joined in the slot's own text: a line of names and numbers
+    // is put together once, where it is kept.
+    void AddLog(std::initializer_list<std::string_view> parts, LogColour colour = LogColour::Black);
     void ClearLog();
     // The scroll bar's change handler.
     void ShowLogAt(int position);
@@ -62,6 +67,7 @@ public:
 
     // Called after every change of rows or scroll bar.
     void OnChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    // The sink is called before AddLog returns and must not add lines itself.
     void OnLine(LineSink sink) { sink_ = std::move(sink); }
 
 private:

@@ -108,7 +108,7 @@ struct LogLines {
     std::vector<std::pair<std::string, LogColour>> lines;
     MessageLog log{[] { return std::string("12:00:00"); }};
     LogLines() {
-        log.OnLine([this](const std::string& text, LogColour colour) { lines.emplace_back(text, colour); });
+        log.OnLine([this](std::string_view text, LogColour colour) { lines.emplace_back(text, colour); });
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

@@ -38,7 +38,7 @@ struct Opened {
 
 void Open(Opened& o, const std::string& path) {
     MessageLog log([] { return std::string(); });
-    log.OnLine([&](const std::string& text, LogColour colour) { o.logged.emplace_back(text, colour); });
+    log.OnLine([&](std::string_view text, LogColour colour) { o.logged.emplace_back(text, colour); });
     o.failure = OpenProject(o.p, path, log, o.views);
 }
 

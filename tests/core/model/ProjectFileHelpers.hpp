@@ -66,7 +66,7 @@ class Loader {
     RecordingViews views;
 
     Loader() {
-        log_.OnLine([this](const std::string& text, LogColour colour) { logged.emplace_back(text, colour); });
+        log_.OnLine([this](std::string_view text, LogColour colour) { logged.emplace_back(text, colour); });
     }
     Loader(const Loader&) = delete;
 

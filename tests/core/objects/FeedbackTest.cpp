@@ -24,7 +24,7 @@ struct FeedbackBox : ::testing::Test {
     FeedbackEditor box{p, views, log};
 
     FeedbackBox() {
-        log.OnLine([this](const std::string& text, LogColour colour) { logged.emplace_back(text, colour); });
+        log.OnLine([this](std::string_view text, LogColour colour) { logged.emplace_back(text, colour); });
     }
 
     // New, the name, the address text, the bit when given, OK, as the user does it.

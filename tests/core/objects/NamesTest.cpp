@@ -136,7 +136,7 @@ TEST(Names, EveryNameFieldStoresTheCleanName) {
 TEST(ReportLostCharacters, NamesTheLostCharactersOnceInOlive) {
     std::vector<std::pair<std::string, LogColour>> lines;
     MessageLog log([] { return std::string(); });
-    log.OnLine([&lines](const std::string& text, LogColour colour) { lines.emplace_back(text, colour); });
+    log.OnLine([&lines](std::string_view text, LogColour colour) { lines.emplace_back(text, colour); });
 
     ReportLostCharacters(log, "Путь 1 ok?");
     EXPECT_TRUE(lines.empty()); // Cyrillic and a typed "?" are kept

@@ -84,8 +84,8 @@ TEST(Settings, ValuesRoundTripOrAreRefusedInOlive) {
         SCOPED_TRACE(c.written.PortName + "|" + c.written.LanguageFile);
         std::vector<std::string> olive;
         MessageLog log([] { return std::string(); });
-        log.OnLine([&](const std::string& text, LogColour colour) {
-            if (colour == LogColour::Olive) olive.push_back(text);
+        log.OnLine([&](std::string_view text, LogColour colour) {
+            if (colour == LogColour::Olive) olive.emplace_back(text);
         });
         EXPECT_EQ(ParseSettings(SettingsText(c.written, log)), c.read);
         EXPECT_EQ(olive, c.olive);
