@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string_view>
+#include <vector>
+
 namespace kiv {
 namespace {
 
@@ -100,6 +104,46 @@ TEST(TextLines, SplitsAtEveryKindOfLineEndAndStopsAt1A) {
             EXPECT_EQ(lines.Next(), expected);
         EXPECT_EQ(lines.Next(), "");
         EXPECT_EQ(lines.Next(), "");
+    }
+}
+
+// Lines split one byte at a time, as the rule says, to hold the splitter to.
+std::vector<std::string> LinesByteByByte(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            line += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST(TextLines, SplitsRandomTextsAsAByteByByteReadingDoes) {
+    // Line ends at every distance from each other and from the text's end, and bytes
+    // next to CR and LF in value, including those with the high bit set.
+    const std::string alphabet = std::string("\r\n\x0B\x0C\x8A\x8D\x1A\x01\x80\xFF\0a=", 13);
+    std::mt19937 random(20261225);
+    for (int run = 0; run < 3000; ++run) {
+        std::string bytes(random() % 40, ' ');
+        const int ends = static_cast<int>(random() % 3); // few, some or many line ends
+        for (char& b : bytes) {
+            const unsigned pick = random() % 16;
+            b = pick < static_cast<unsigned>(ends * 3) ? alphabet[random() % 2] : alphabet[2 + random() % 11];
+            if (random() % 64 == 0) b = '\x1A';
+            else if (b == '\x1A') b = 'x';
+        }
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        TextLines lines(bytes);
+        for (const std::string& expected : LinesByteByByte(bytes))
+            ASSERT_EQ(lines.Next(), expected);
+        ASSERT_EQ(lines.Next(), "");
     }
 }
 
