@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 
+#include "gui/frame/Translation.hpp"
+
 namespace kiv::gui {
 
 FloatingHost::FloatingHost(QWidget* owner, QGroupBox* box, Qt::WindowFlags flags)
     : QWidget(owner, flags), box_(box) {
     setObjectName(QString("%1_Host").arg(box->objectName()));
-    setWindowTitle(box->title());
+    setWindowTitle(PlainCaption(box->title())); // as the box shows it
     setFont(owner->font());
     const bool shown = !box->isHidden();
     box->setParent(this);

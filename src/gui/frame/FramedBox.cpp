@@ -13,6 +13,7 @@
 #include "gui/frame/BoxFrame.hpp"
 #include "gui/frame/BoxKeys.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/frame/Translation.hpp"
 
 namespace kiv::gui {
 
@@ -26,10 +27,13 @@ void FramedBox::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(frame.adjusted(1, 1, 0, 0));
     if (title().isEmpty()) return;
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    // The title as the user reads it: a title from a language file holds "&&" for each
+    // "&" it shows, so that no letter of it becomes a shortcut.
+    const QString shown = PlainCaption(title());
+    const QRect caption(8, 0, metrics.horizontalAdvance(shown) + 4, metrics.height());
     p.fillRect(caption, palette().color(QPalette::Window));
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
+    p.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 void FramedBox::SetDesignedSize(QSize designed) {

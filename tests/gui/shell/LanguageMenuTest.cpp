@@ -135,6 +135,32 @@ class LanguageMenuTest : public QObject {
         for (const char* name : {"Label1", "Label16", "Label17", "Label22", "Label23"}) QVERIFY(f.find<QLabel>(name));
     }
 
+    void anAmpersandInALineIsShownAndMarksNoLetter() {
+        WindowFixture f;
+        QByteArray bytes;
+        for (int n = 1; n <= 102; ++n) bytes += "&T" + QByteArray::number(n) + " & Co\r\n";
+        Write(f.path("amp.lng"), bytes);
+        f.dialogAnswers = {f.path("amp.lng")};
+        f.trigger("LanguageOther");
+        int buttons = 0, boxes = 0;
+        for (const char* name : kiv::kLanguageLineOrder) {
+            if (!name) continue;
+            for (QAbstractButton* button : f.window().findChildren<QAbstractButton*>(name)) {
+                // "&&" is shown as "&"; a single "&" would underline the T and make Alt+T
+                // press the button.
+                QVERIFY2(button->text().startsWith("&&T") && button->text().endsWith(" && Co"), name);
+                QVERIFY2(button->shortcut().isEmpty(), name);
+                ++buttons;
+            }
+            for (QGroupBox* box : f.window().findChildren<QGroupBox*>(name)) {
+                QVERIFY2(box->title().startsWith("&&T") && box->title().endsWith(" && Co"), name);
+                ++boxes;
+            }
+        }
+        QVERIFY(buttons >= 20);
+        QVERIFY(boxes >= 10);
+    }
+
     void theInputKindChooserAndTheListOnViewAgreeAfterALanguageFile() {
         WindowFixture f;
         auto* chooser = f.find<QComboBox>("input_type");
