@@ -165,7 +165,7 @@ struct ModuleEditCase {
     std::function<void(FeedbackBox&)> edit;
     int ref;            // the function's operand afterwards
     const char* shows;  // the name it shows
-    std::vector<std::string> olive; // the lines that tell of a lost operand
+    std::vector<std::string> olive = {}; // the lines that tell of a lost operand
 };
 
 // A at address 7 (module 0), B at address 3 bit 0 (module 1, reference 8), C at address 3
