@@ -24,10 +24,11 @@ using kiv::test::WindowFixture;
 
 namespace {
 
-QByteArray Numbered(int count, const char* eol) {
+// Lines "T1", "T2", ... each between `before` and `after`.
+QByteArray Numbered(int count, const char* eol, const char* before = "", const char* after = "") {
     QByteArray text;
     for (int n = 1; n <= count; ++n)
-        text += "T" + QByteArray::number(n) + eol;
+        text += before + QByteArray("T") + QByteArray::number(n) + after + eol;
     return text;
 }
 
@@ -35,6 +36,13 @@ void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The file `name` holding `bytes`, chosen through Language > Other file.
+void ChooseLanguageFile(WindowFixture& f, const QString& name, const QByteArray& bytes) {
+    Write(f.path(name), bytes);
+    f.dialogAnswers = {f.path(name)};
+    f.trigger("LanguageOther");
 }
 
 // The caption a language line sets on this kind of control; none for other kinds.
@@ -91,9 +99,7 @@ class LanguageMenuTest : public QObject {
         f.window().Docking().FloatBox(floating, QPoint(1000, 100));
         QVERIFY(f.window().Docking().IsFloating(floating));
         const QByteArray bytes = Numbered(102, "\r\n");
-        Write(f.path("test.lng"), bytes);
-        f.dialogAnswers = {f.path("test.lng")};
-        f.trigger("LanguageOther");
+        ChooseLanguageFile(f, "test.lng", bytes);
         QCOMPARE(f.dialogsOpened, (std::vector<QString>{"Lng_Dlg"}));
         QCOMPARE(QString::fromStdString(f.ctx().LanguageFile), f.path("test.lng"));
         ExpectApplied(f, bytes);
@@ -114,11 +120,7 @@ class LanguageMenuTest : public QObject {
 
     void labelsShowTheirLanguageTextAsPlainText() {
         WindowFixture f;
-        QByteArray bytes;
-        for (int n = 1; n <= 102; ++n) bytes += "<b>T" + QByteArray::number(n) + "</b>&amp;\r\n";
-        Write(f.path("markup.lng"), bytes);
-        f.dialogAnswers = {f.path("markup.lng")};
-        f.trigger("LanguageOther");
+        ChooseLanguageFile(f, "markup.lng", Numbered(102, "\r\n", "<b>", "</b>&amp;"));
         int labels = 0;
         for (const char* name : kiv::kLanguageLineOrder) {
             if (!name) continue;
@@ -137,11 +139,7 @@ class LanguageMenuTest : public QObject {
 
     void anAmpersandInALineIsShownAndMarksNoLetter() {
         WindowFixture f;
-        QByteArray bytes;
-        for (int n = 1; n <= 102; ++n) bytes += "&T" + QByteArray::number(n) + " & Co\r\n";
-        Write(f.path("amp.lng"), bytes);
-        f.dialogAnswers = {f.path("amp.lng")};
-        f.trigger("LanguageOther");
+        ChooseLanguageFile(f, "amp.lng", Numbered(102, "\r\n", "&", " & Co"));
         int buttons = 0, boxes = 0;
         for (const char* name : kiv::kLanguageLineOrder) {
             if (!name) continue;
@@ -173,10 +171,7 @@ class LanguageMenuTest : public QObject {
             QCOMPARE(chooser->currentIndex(), kind);
             QVERIFY(f.find<QListWidget>(lists[kind])->isVisibleTo(box));
 
-            const QByteArray bytes = Numbered(102, "\r\n");
-            Write(f.path("test.lng"), bytes);
-            f.dialogAnswers = {f.path("test.lng")};
-            f.trigger("LanguageOther");
+            ChooseLanguageFile(f, "test.lng", Numbered(102, "\r\n"));
             QCOMPARE(InputTypes(f), (QStringList{"T45", "T46", "T47"}));
             QCOMPARE(chooser->currentIndex(), kind);
             for (int other = 0; other < 3; ++other)
