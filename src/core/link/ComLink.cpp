@@ -101,9 +101,9 @@ void ComLink::SendFrame(std::string_view text) {
     BuildFrame(text, frame);
     const bool traced = !QuietNextFrame;
     if (traced) {
-        traceLine_.assign("WR:");
-        AppendHexBytes(traceLine_, View(frame));
-        log_.AddLog(traceLine_, LogColour::Black);
+        traceHex_.clear();
+        AppendHexBytes(traceHex_, View(frame));
+        log_.AddLog({"WR:", traceHex_}, LogColour::Black);
     }
 
     if (port_) port_->SetDtr(true);
@@ -114,10 +114,7 @@ void ComLink::SendFrame(std::string_view text) {
     if (!port_ || !port_->Write(View(frame))) views_.ShowMessage(PortUnavailableText());
     ReadReply();
     answered_ = port_ && !lastReply_.empty();
-    if (traced && !lastReply_.empty()) {
-        traceLine_.assign("(").append(lastReply_).append(")");
-        log_.AddLog(traceLine_, LogColour::Black);
-    }
+    if (traced && !lastReply_.empty()) log_.AddLog({"(", lastReply_, ")"}, LogColour::Black);
     if (port_) port_->SetDtr(false);
     QuietNextFrame = false;
 }

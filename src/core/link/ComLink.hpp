@@ -105,7 +105,7 @@ private:
     std::string& portName_;
     std::unique_ptr<SerialPort> port_;
     std::string lastReply_;
-    std::string traceLine_; // the trace line being made, kept for its room
+    std::string traceHex_; // the hex of the frame being traced, kept for its room
     std::string openError_;
     int busy_ = 0;
     bool answered_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/model/HexDigits.hpp"
+
 namespace kiv {
 
 std::uint8_t Checksum(std::string_view bytes) {
@@ -31,13 +33,12 @@ std::string HexBytes(std::string_view bytes) {
 }
 
 void AppendHexBytes(std::string& out, std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     out.reserve(out.size() + bytes.size() * 3);
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
         out += ' ';
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0x0F];
+        out += kHexDigits[b >> 4];
+        out += kHexDigits[b & 0x0F];
     }
 }
 

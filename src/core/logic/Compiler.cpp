@@ -8,6 +8,7 @@
 
 #include "core/model/FileAccess.hpp"
 #include "core/model/FileNames.hpp"
+#include "core/model/HexDigits.hpp"
 
 namespace kiv {
 namespace {
@@ -23,14 +24,13 @@ constexpr int kDccLoggedBytes = 24;
 template <std::size_t N>
 std::string_view HexBytes(const ControllerImage& image, int offset, std::array<char, N>& text) {
     static_assert(N % 5 == 0);
-    static constexpr char kHex[] = "0123456789ABCDEF";
     char* at = text.data();
     for (std::size_t i = 0; i < N / 5; ++i, at += 5) {
         const std::uint8_t b = image.bytes()[static_cast<std::size_t>(offset) + i];
         at[0] = '0';
         at[1] = 'x';
-        at[2] = kHex[b >> 4];
-        at[3] = kHex[b & 0x0F];
+        at[2] = kHexDigits[b >> 4];
+        at[3] = kHexDigits[b & 0x0F];
         at[4] = ' ';
     }
     return {text.data(), N};

@@ -6,6 +6,7 @@
 
 #include "core/logic/Evaluation.hpp"
 #include "core/logic/Functions.hpp"
+#include "core/model/HexDigits.hpp"
 
 namespace kiv {
 namespace {
@@ -214,7 +215,6 @@ std::string ControllerImage::Listing() const {
 }
 
 const std::string& ListingText::Of(const ControllerImage& image) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     const ControllerImage::Bytes& bytes = image.bytes();
     const bool fresh = text_.empty();
     if (fresh) text_ = ListingFrame();
@@ -228,8 +228,8 @@ const std::string& ListingText::Of(const ControllerImage& image) {
         const std::uint8_t* byte = bytes.data() + at;
         char* digits = line;
         for (int i = 0; i < 8; ++i, ++byte, digits += 5) {
-            digits[0] = kHex[*byte >> 4];
-            digits[1] = kHex[*byte & 0x0F];
+            digits[0] = kHexDigits[*byte >> 4];
+            digits[1] = kHexDigits[*byte & 0x0F];
         }
     }
     shown_ = bytes;

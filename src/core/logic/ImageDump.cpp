@@ -5,6 +5,7 @@
 
 #include "core/logic/ControllerImage.hpp"
 #include "core/logic/ImageMachine.hpp"
+#include "core/model/HexDigits.hpp"
 
 namespace kiv {
 namespace {
@@ -13,9 +14,8 @@ using Image = ControllerImage;
 
 // "0x" and `digits` upper-case hex digits of the low bits of v.
 std::string Hex(int v, int digits) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text = "0x";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kHex[(v >> shift) & 0x0F];
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kHexDigits[(v >> shift) & 0x0F];
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/model/HexDigits.hpp"
+
 namespace kiv {
 namespace {
 
@@ -70,12 +72,11 @@ std::string Cp1251(std::string_view utf8) {
 }
 
 std::string LostInCp1251(std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string lost;
     ForEachCodePoint(utf8, [&lost](char32_t cp) {
         if (cp == '?' || ByteOf(cp) != '?') return;
         std::string digits;
-        for (char32_t v = cp; v != 0 || digits.size() < 4; v >>= 4) digits.insert(digits.begin(), kHex[v & 0xF]);
+        for (char32_t v = cp; v != 0 || digits.size() < 4; v >>= 4) digits.insert(digits.begin(), kHexDigits[v & 0xF]);
         if (!lost.empty()) lost += ' ';
         lost += "U+" + digits;
     });

@@ -1,8 +1,15 @@
 #include "core/model/ProjectFileKeys.hpp"
 
 #include <array>
+#include <utility>
 
 namespace kiv {
+
+static_assert([] {
+    for (int t = 0; t < kRecordTables; ++t)
+        if (kRecordFrames[t]->table != t) return false;
+    return true;
+}(), "a table's frame stands at its own number");
 
 EmptyRecords::EmptyRecords(const RecordFrame& frame) {
     at_.reserve(static_cast<std::size_t>(frame.slots) + 1);
@@ -15,10 +22,9 @@ EmptyRecords::EmptyRecords(const RecordFrame& frame) {
 }
 
 const EmptyRecords& EmptyRecords::Of(const RecordFrame& frame) {
-    static const std::array<EmptyRecords, kRecordTables> tables = {
-        EmptyRecords(kFeedbackRecords),  EmptyRecords(kKeyRecords),      EmptyRecords(kDeviceRecords),
-        EmptyRecords(kIndicatorRecords), EmptyRecords(kFunctionRecords), EmptyRecords(kPanelLedRecords),
-        EmptyRecords(kPanelKeyRecords)};
+    static const auto tables = []<std::size_t... t>(std::index_sequence<t...>) {
+        return std::array<EmptyRecords, kRecordTables>{EmptyRecords(*kRecordFrames[t])...};
+    }(std::make_index_sequence<kRecordTables>{});
     return tables[static_cast<std::size_t>(frame.table)];
 }
 

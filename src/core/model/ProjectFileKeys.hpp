@@ -34,6 +34,10 @@ inline constexpr RecordFrame kIndicatorRecords{3, "[INDICATOR]", "[END INDICATOR
 inline constexpr RecordFrame kFunctionRecords{4, "[FUNCTION]", "[END FUNCTION]", kFuncSlots};
 inline constexpr RecordFrame kPanelLedRecords{5, "[P_LED]", "[END P_LED]", kPanelLedSlots};
 inline constexpr RecordFrame kPanelKeyRecords{6, "[P_KEY]", "[END P_KEY]", kPanelKeySlots};
+// Every table's frame, in file order: kRecordFrames[t]->table == t.
+inline constexpr const RecordFrame* kRecordFrames[kRecordTables] = {
+    &kFeedbackRecords, &kKeyRecords, &kDeviceRecords, &kIndicatorRecords,
+    &kFunctionRecords, &kPanelLedRecords, &kPanelKeyRecords};
 
 // The text the writer gives a table's empty slots: start line, "ID=<slot>", "NULL", end
 // line, each ending in CR LF. Most slots of most projects are empty, so the writer copies

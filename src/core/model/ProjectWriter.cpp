@@ -86,9 +86,7 @@ constexpr std::size_t kOutsideRecords = 288;
 std::size_t EstimateSize(const Project& p) {
     static const std::size_t empty = [] {
         std::size_t size = kOutsideRecords;
-        for (const RecordFrame* frame : {&kFeedbackRecords, &kKeyRecords, &kDeviceRecords, &kIndicatorRecords,
-                                         &kFunctionRecords, &kPanelLedRecords, &kPanelKeyRecords})
-            size += EmptyRecords::Of(*frame).Size();
+        for (const RecordFrame* frame : kRecordFrames) size += EmptyRecords::Of(*frame).Size();
         return size;
     }();
     std::size_t size = empty + p.ProjectName.size();

@@ -43,10 +43,11 @@ std::string WriteManifest(const std::map<std::string, std::uint64_t>& hashes);
 // its topic, "help/Aspects.txt" (and the Russian one beside it).
 std::string InstalledName(const std::string& shipped);
 
-// Copies every regular file under `shared` into `folder`, each under its InstalledName, (created when missing) by the
-// rules above; a "settings.cfg" of any case is never copied. A file already there with
-// no manifest entry is kept unless it equals the shipped one. Throws KivError when a
-// file cannot be read or written; what was done until then is in the manifest.
+// Copies every regular file under `shared` into `folder` (created when missing), each
+// under its InstalledName, by the rules above; a "settings.cfg" of any case is never
+// copied. A file already there with no manifest entry is kept unless it equals the
+// shipped one. Throws KivError when a file cannot be read or written; what was done
+// until then is in the manifest.
 SharedInstall InstallSharedFiles(const std::string& shared, const std::string& folder);
 
 } // namespace kiv
