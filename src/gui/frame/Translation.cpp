@@ -148,7 +148,7 @@ void TranslateObject(const RecordingTranslator& r, QObject* object, const QWidge
         // An action's tip follows its text unless one was set of its own.
         const bool ownTip = action->toolTip() != DerivedTip(action->text());
         Again(r, action, "text", [action] { return PlainCaption(action->text()); },
-              [action](const QString& t) { action->setText(QString(t).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
+              [action](const QString& t) { action->setText(CaptionAsWritten(t)); });
         if (ownTip)
             Again(r, action, "toolTip", [action] { return action->toolTip(); },
                   [action](const QString& t) { action->setToolTip(t); });
@@ -166,6 +166,8 @@ QString PlainCaption(const QString& menuText) {
     }
     return plain;
 }
+
+QString CaptionAsWritten(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
 
 void SetWindowLanguage(QWidget* window, NameLanguage language) {
     RecordingTranslator& r = Recorder();

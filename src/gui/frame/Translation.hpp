@@ -24,6 +24,9 @@ void SetWindowLanguage(QWidget* window, NameLanguage language);
 // A menu text as the user reads it: the mnemonic marks taken out, "&&" read as "&". The
 // menus mark their own letters, so the marks are no part of a translation.
 QString PlainCaption(const QString& menuText);
+// The caption that shows `text` as written: every "&" doubled, so that no letter of it
+// becomes a shortcut (PlainCaption of it is `text` again).
+QString CaptionAsWritten(const QString& text);
 NameLanguage WindowLanguage();
 
 // One of core's fixed texts (Windows-1251) as the window shows it: in the chosen

@@ -20,6 +20,7 @@
 #include "gui/frame/AppContext.hpp"
 #include "gui/frame/BoxTable.hpp"
 #include "gui/frame/Controls.hpp"
+#include "gui/frame/Translation.hpp"
 
 namespace kiv::gui {
 namespace {
@@ -54,7 +55,7 @@ QString StepText(const StepName& step) {
     QString text = QCoreApplication::translate("EditStep", kStepTexts[static_cast<std::size_t>(step.kind)]);
     if (text.contains(QLatin1String("%1"))) text = text.arg(ShownText(step.object));
     // An ampersand in a name is text, not the menu's mnemonic mark.
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return CaptionAsWritten(text);
 }
 
 // Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z: the keys of the two items, whatever the desktop's

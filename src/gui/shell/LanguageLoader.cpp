@@ -32,13 +32,11 @@ constexpr Shipped kShipped[] = {
 
 // A language file's line is the caption as read: an "&" in it is shown, never taken as
 // the mark of an underlined letter (the program gives the menus theirs itself).
-QString Shown(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
-
 void SetCaption(QObject* control, const QString& text) {
     if (auto* box = qobject_cast<QGroupBox*>(control))
-        box->setTitle(Shown(text));
+        box->setTitle(CaptionAsWritten(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(Shown(text));
+        button->setText(CaptionAsWritten(text));
     else if (auto* label = qobject_cast<QLabel*>(control)) {
         // A language file's line is a caption, never markup, whatever built the label.
         label->setTextFormat(Qt::PlainText);
@@ -46,7 +44,7 @@ void SetCaption(QObject* control, const QString& text) {
     }
     else if (auto* action = qobject_cast<QAction*>(control))
         // A menu's own action carries the menu's title.
-        action->setText(Shown(text));
+        action->setText(CaptionAsWritten(text));
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         // Only the shown text changes; the list of entries stays.
         if (combo->isEditable())

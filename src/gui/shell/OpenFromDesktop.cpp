@@ -9,6 +9,7 @@
 
 #include "core/shell/WindowState.hpp"
 #include "gui/frame/AppContext.hpp"
+#include "gui/frame/Translation.hpp"
 #include "qtio/Text.hpp"
 
 namespace kiv::gui {
@@ -51,8 +52,8 @@ void RecentProjectsMenu::Refresh() {
     for (const std::string& path : ctx_.RecentProjects) {
         const QString shown = Shown(path);
         // The number comes first, so it is the underlined key of the line.
-        QAction* item = addAction(QString("%1 %2").arg(++number).arg(QFileInfo(shown).fileName()).replace(
-            u'&', QStringLiteral("&&")));
+        const QString caption = QString("%1 %2").arg(++number).arg(QFileInfo(shown).fileName());
+        QAction* item = addAction(CaptionAsWritten(caption));
         item->setToolTip(shown);
         item->setProperty(kMissingProperty, !QFileInfo::exists(shown));
         connect(item, &QAction::triggered, this, [this, path] { Choose(path); });
