@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kiv {
 namespace {
@@ -334,17 +335,6 @@ TEST(LoadProjectText, EmptyRecordsInTheWritersLayoutReadAsLineByLine) {
         {"0x1A inside a run", edited("ID=200\r\nNULL", "ID=200\r\nNU\x1ALL")},
         {"a run's start line without its line end", edited("[P_KEY]\r\nID=63", "[P_KEY]ID=63")},
     };
-    // What a load leaves, including what no file shows (the terms of empty functions).
-    auto state = [](const Project& p) {
-        std::string s = ProjectText(p);
-        for (const std::int32_t m : p.FeedbackModules) s += std::to_string(m) + ',';
-        for (const auto& column : p.PanelGrid)
-            for (const std::int32_t tile : column) s += std::to_string(tile) + ',';
-        for (const funcs& f : p.Funcs)
-            for (int k = 0; k < kTerms; ++k) s += std::to_string(f.oper[k]) + ':' + std::to_string(f.index[k]) + ',';
-        for (int d = 0; d < kDeviceSlots; ++d) s += std::to_string(p.Signals[d].used) + std::to_string(p.Turnouts[d].used);
-        return s;
-    };
     // Loaded over a project with something in every slot, so emptied slots show.
     Project busy;
     for (auto& f : busy.FeedBacks) f = fb{1, "f", 2, true};
@@ -361,28 +351,34 @@ TEST(LoadProjectText, EmptyRecordsInTheWritersLayoutReadAsLineByLine) {
     for (auto& k : busy.PanelKeys) k = pb{true, 2, 2, 0, "q"};
     busy.FeedbackModules.fill(1);
     busy.PanelGrid[1][1] = 2;
+    // How a load ended, and all it leaves, including what no file shows (the terms of
+    // empty functions, the module table, the grid).
+    struct Loaded {
+        std::string outcome;
+        Project project;
+    };
     auto load = [&](const std::string& bytes) {
-        Project p = busy;
+        auto loaded = std::make_unique<Loaded>(Loaded{"", busy});
         MessageLog log([] { return std::string(); });
         Views views;
-        ProjectReader reader(p, bytes, log, views);
-        std::string outcome;
+        ProjectReader reader(loaded->project, bytes, log, views);
         try {
-            outcome = reader.Read() ? "read" : "stopped: " + reader.StopReason();
+            loaded->outcome = reader.Read() ? "read" : "stopped: " + reader.StopReason();
         } catch (const KivError& e) {
-            outcome = "error: " + e.text();
+            loaded->outcome = "error: " + e.text();
         }
-        return outcome + " at line " + std::to_string(reader.LineNumber()) + "\n" + state(p);
+        loaded->outcome += " at line " + std::to_string(reader.LineNumber());
+        return loaded;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string lf;
         for (std::size_t i = 0; i < c.bytes.size(); ++i)
             if (c.bytes.compare(i, 2, "\r\n") != 0) lf += c.bytes[i];
-        const std::string viaRuns = load(c.bytes);
-        const std::string lineByLine = load(lf);
-        EXPECT_EQ(viaRuns.substr(0, viaRuns.find('\n')), lineByLine.substr(0, lineByLine.find('\n')));
-        EXPECT_TRUE(viaRuns == lineByLine);
+        const auto viaRuns = load(c.bytes);
+        const auto lineByLine = load(lf);
+        EXPECT_EQ(viaRuns->outcome, lineByLine->outcome);
+        EXPECT_TRUE(viaRuns->project == lineByLine->project);
     }
 }
 
